@@ -1,0 +1,23 @@
+#include "engine/frame.h"
+
+#include "engine/base/time.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+
+void Frame::run(double realSeconds) {
+    World& world = World::get();
+    Time::advance(realSeconds);
+
+    world.startPending();
+    world.step(StepGroup::first);
+    world.step(StepGroup::early);
+    world.step(StepGroup::normal);
+
+    Tasks::resumeDue();
+
+    Tasks::resumeAtEndOfFrame();
+    world.destroyDeferred();
+    Scene::advanceLoads();
+    world.startPending(); // So that nothing is drawn before it has put itself in place.
+    world.freeDestroyed();
+}

@@ -1,0 +1,106 @@
+#include "engine/scene/transform.h"
+
+namespace {
+
+/// The rotation as it appears in a space whose axes are mirrored by `signs`. Its own inverse.
+Quat mirrored(Quat q, Vec3 signs) {
+    return {q.w, q.x * signs.y * signs.z, q.y * signs.x * signs.z, q.z * signs.x * signs.y};
+}
+
+float divideOrZero(float value, float divisor) {
+    return divisor == 0 ? 0 : value / divisor;
+}
+
+} // namespace
+
+void Transform::setLocalPosition(Vec3 position) {
+    offset = position;
+    invalidate();
+}
+
+void Transform::setLocalRotation(Quat rotation) {
+    turn = rotation;
+    invalidate();
+}
+
+void Transform::setLocalScale(Vec3 scale) {
+    stretch = scale;
+    invalidate();
+}
+
+Quat Transform::rotation() const {
+    return above ? above->rotation() * mirrored(turn, above->mirroring()) : turn;
+}
+
+Vec3 Transform::worldScale() const {
+    const glm::mat3 unturned = glm::mat3_cast(glm::conjugate(rotation())) * glm::mat3(matrix());
+    return {unturned[0].x, unturned[1].y, unturned[2].z};
+}
+
+void Transform::setPosition(Vec3 position) {
+    setLocalPosition(above ? above->toLocal(position) : position);
+}
+
+void Transform::setRotation(Quat rotation) {
+    setLocalRotation(above ? mirrored(glm::conjugate(above->rotation()) * rotation, above->mirroring())
+                           : rotation);
+}
+
+void Transform::setX(float x) {
+    setPosition({x, position().y, position().z});
+}
+
+void Transform::setY(float y) {
+    setPosition({position().x, y, position().z});
+}
+
+void Transform::setZ(float z) {
+    setPosition({position().x, position().y, z});
+}
+
+Vec3 Transform::toLocal(Vec3 worldPoint) const {
+    return vectorToLocal(worldPoint - position());
+}
+
+void Transform::keepWorldPoseUnder(Transform* newParent) {
+    const Mat4 world = matrix();
+    const Quat worldRotation = rotation();
+    above = newParent;
+    setPosition(world[3]);
+    setRotation(worldRotation);
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vec3 edge = above ? above->vectorToLocal(world[axis]) : Vec3(world[axis]);
+        // A parent scaled to nothing cannot be made up for; the object then keeps its own scale.
+        if (edge != Vec3{} || Vec3(world[axis]) == Vec3{})
+            stretch[axis] = (glm::conjugate(turn) * edge)[axis];
+    }
+}
+
+void Transform::invalidate() {
+    if (stale)
+        return;
+    stale = true;
+    for (Transform* child : below)
+        child->invalidate();
+}
+
+void Transform::refresh() const {
+    const glm::mat3 axes = glm::mat3_cast(turn);
+    cached = Mat4(glm::vec4(axes[0] * stretch.x, 0), glm::vec4(axes[1] * stretch.y, 0),
+                  glm::vec4(axes[2] * stretch.z, 0), glm::vec4(offset, 1));
+    if (above)
+        cached = above->matrix() * cached;
+    stale = false;
+    ++version;
+}
+
+Vec3 Transform::vectorToLocal(Vec3 worldVector) const {
+    const Vec3 v = glm::conjugate(turn) * (above ? above->vectorToLocal(worldVector) : worldVector);
+    return {divideOrZero(v.x, stretch.x), divideOrZero(v.y, stretch.y), divideOrZero(v.z, stretch.z)};
+}
+
+Vec3 Transform::mirroring() const {
+    const Vec3 own{std::copysign(1.0f, stretch.x), std::copysign(1.0f, stretch.y),
+                   std::copysign(1.0f, stretch.z)};
+    return above ? above->mirroring() * own : own;
+}

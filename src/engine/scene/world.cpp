@@ -1,0 +1,71 @@
+#include "engine/scene/world.h"
+
+#include "engine/base/time.h"
+
+World& World::get() {
+    // Never freed: tearing the scene down at exit would run game code among dying statics.
+    static World& world = *new World;
+    return world;
+}
+
+std::vector<Ref<Object>> World::topObjects() const {
+    std::vector<Ref<Object>> objects;
+    for (Transform* top : topLevel)
+        objects.emplace_back(static_cast<Object*>(top));
+    return objects;
+}
+
+void World::startPending() {
+    while (!unstarted.empty()) {
+        for (const Ref<Component>& component : std::exchange(unstarted, {})) {
+            if (!component || !component->isRunning() || std::exchange(component->startDone, true))
+                continue;
+            steppers[static_cast<int>(component->stepGroup())].push_back(component.get());
+            guarded(component->object(), [&] { component->whenStarted(); });
+        }
+    }
+}
+
+void World::step(StepGroup group) {
+    const int frame = Time::frame();
+    for (Component* component : steppers[static_cast<int>(group)]) {
+        if (!component->isRunning() || component->enabledInFrame == frame)
+            continue;
+        if (!component->object().isHeld() || component->stepsWhileHeld())
+            guarded(component->object(), [component] { component->eachFrame(); });
+    }
+}
+
+void World::destroyDeferred() {
+    while (!doomed.empty())
+        for (const Ref<Object>& object : std::exchange(doomed, {}))
+            if (object)
+                object->destroy();
+}
+
+void World::destroyScene() {
+    for (const Ref<Object>& top : topObjects())
+        if (top && !top->kept)
+            top->destroy();
+}
+
+void World::freeDestroyed() {
+    Tasks::sweep();
+    if (!deadComponents.empty())
+        for (auto& group : steppers)
+            std::erase_if(group, [](const Component* component) { return component->isDestroyed(); });
+    deadComponents.clear();
+    deadObjects.clear();
+}
+
+void World::notifyPaused(bool paused) {
+    for (const Ref<Object>& top : topObjects())
+        if (top)
+            top->broadcast<Component>([paused](Component& component) { component.whenAppPaused(paused); });
+}
+
+void World::notifyQuit() {
+    for (const Ref<Object>& top : topObjects())
+        if (top)
+            top->broadcast<Component>([](Component& component) { component.whenAppQuits(); });
+}
