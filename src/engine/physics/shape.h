@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/base/math.h"
+
+/// The space that a collider takes up: all that lies within `radius` of a box, its core.
+/// A sphere has a point for a core, a capsule a line along y, and a box has no radius.
+struct Shape {
+    Vec3 centre;
+    Quat rotation;
+    Vec3 halfSize;
+    float radius = 0;
+
+    /// Scaled down to a point or a line, so that nothing can meet it.
+    bool isEmpty() const;
+    Vec3 nearestOnCore(Vec3 point) const;
+    /// 0 or less inside.
+    float distanceTo(Vec3 point) const { return glm::distance(point, nearestOnCore(point)) - radius; }
+    /// How far it reaches from its centre along x, y and z.
+    Vec3 reach() const;
+};
