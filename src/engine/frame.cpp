@@ -1,10 +1,16 @@
 #include "engine/frame.h"
 
 #include "engine/base/time.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "engine/takeover.h"
 
 void Frame::run(double realSeconds) {
+    Input::beginFrame();
+    if (Takeover::takeFrame(realSeconds))
+        return;
+
     World& world = World::get();
     Time::advance(realSeconds);
 

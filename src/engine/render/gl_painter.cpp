@@ -1,0 +1,152 @@
+#include "engine/render/gl_painter.h"
+
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+
+namespace {
+
+constexpr const char* vertexSource = R"(
+uniform vec2 screenSize;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 tint;
+out vec2 texturePoint;
+out vec4 color;
+
+void main() {
+    gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+    texturePoint = vec2(uv.x, 1.0 - uv.y); // Images are uploaded top row first.
+    color = tint;
+})";
+
+constexpr const char* fragmentSource = R"(
+precision highp float;
+uniform sampler2D picture;
+uniform float cutoff;
+in vec2 texturePoint;
+in vec4 color;
+out vec4 result;
+
+void main() {
+    // Leaning to the finer mipmap keeps small text crisp.
+    vec4 texel = texture(picture, texturePoint, -0.5);
+#ifdef CUTS_OFF
+    texel = texel.a >= cutoff ? texel / texel.a : vec4(0.0);
+#endif
+    result = texel * color;
+})";
+
+void attachShader(GLuint program, GLenum stage, const char* defines, const char* source) {
+    const GLuint shader = glCreateShader(stage);
+    const char* const pieces[] = {"#version 300 es\n", defines, source};
+    glShaderSource(shader, std::size(pieces), pieces, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+void link(GLuint program) {
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked)
+        return;
+    std::array<char, 256> reason{};
+    glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+    throw std::runtime_error(std::string("the graphics driver refuses the game's shaders: ") + reason.data());
+}
+
+void describeAttribute(GLuint location, int count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+void bindNewBuffer(GLenum target) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(target, buffer);
+}
+
+template <class T>
+void stream(GLenum target, std::span<const T> data) {
+    glBufferData(target, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_STREAM_DRAW);
+}
+
+} // namespace
+
+GlPainter::Program::Program(bool cutsOff) : glName(glCreateProgram()) {
+    attachShader(glName, GL_VERTEX_SHADER, "", vertexSource);
+    attachShader(glName, GL_FRAGMENT_SHADER, cutsOff ? "#define CUTS_OFF\n" : "", fragmentSource);
+    link(glName);
+    screenSizeUniform = glGetUniformLocation(glName, "screenSize");
+    cutoffUniform = glGetUniformLocation(glName, "cutoff");
+}
+
+void GlPainter::Program::use(Vec2 screenSize, float cutoff) const {
+    glUseProgram(glName);
+    glUniform2f(screenSizeUniform, screenSize.x, screenSize.y);
+    glUniform1f(cutoffUniform, cutoff);
+}
+
+GlPainter::GlPainter() {
+    // Nothing else uses the context, so this state stays as it is set here.
+    bindNewBuffer(GL_ARRAY_BUFFER);
+    bindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    describeAttribute(0, 2, GL_FLOAT, offsetof(DrawList::Vertex, position));
+    describeAttribute(1, 2, GL_FLOAT, offsetof(DrawList::Vertex, uv));
+    describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, tint));
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glGenFramebuffers(1, &offscreenFrame);
+    glGenRenderbuffers(1, &offscreenPixels);
+}
+
+int GlPainter::paintWindow(const DrawList& list) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return paint(list);
+}
+
+int GlPainter::paintOffscreen(const DrawList& list) {
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreenFrame);
+    if (const glm::ivec2 size(list.screenSize()); size != offscreenSize) {
+        offscreenSize = size;
+        glBindRenderbuffer(GL_RENDERBUFFER, offscreenPixels);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, offscreenPixels);
+    }
+    return paint(list);
+}
+
+Image GlPainter::readOffscreen() const {
+    Image image(offscreenSize.x, offscreenSize.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreenFrame);
+    glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+    // GL counts rows from the bottom.
+    for (int top = 0, bottom = image.height() - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(&image.at(0, top), &image.at(0, top) + image.width(), &image.at(0, bottom));
+    return image;
+}
+
+int GlPainter::paint(const DrawList& list) {
+    const glm::ivec2 size(list.screenSize());
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(list.background().r, list.background().g, list.background().b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    stream(GL_ARRAY_BUFFER, list.vertices());
+    stream(GL_ELEMENT_ARRAY_BUFFER, list.indices());
+
+    textures.beginPicture();
+    std::size_t offset = 0;
+    for (const DrawList::Batch& batch : list.batches()) {
+        (batch.cutoff > 0 ? cutting : blending).use(list.screenSize(), batch.cutoff);
+        textures.bind(batch.texture);
+        glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(offset));
+        offset += batch.indexCount * sizeof(std::uint32_t);
+    }
+    return static_cast<int>(list.batches().size());
+}

@@ -1,0 +1,95 @@
+#include "engine/render/image.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+Surface own(SDL_Surface* surface) {
+    return {surface, SDL_FreeSurface};
+}
+
+std::uint32_t bigEndian(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (const unsigned char byte : bytes)
+        value = value << 8 | byte;
+    return value;
+}
+
+bool isSensibleSide(std::int64_t pixels) {
+    return pixels >= 1 && pixels <= Image::maxSide;
+}
+
+/// Only these two decoders ever see a download, though the library has a dozen.
+Surface readSurface(std::string_view bytes) {
+    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    if (stream && Image::pngSize(bytes))
+        return own(IMG_LoadPNG_RW(stream.get()));
+    if (stream && IMG_isJPG(stream.get()))
+        return own(IMG_LoadJPG_RW(stream.get()));
+    return own(nullptr);
+}
+
+/// A stream that appends all that is written to `bytes`.
+Stream appendingTo(std::string& bytes) {
+    Stream stream(SDL_AllocRW(), SDL_RWclose);
+    stream->hidden.unknown.data1 = &bytes;
+    stream->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
+        return std::ssize(*static_cast<std::string*>(self->hidden.unknown.data1));
+    };
+    stream->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+
+} // namespace
+
+Image::Image(int width, int height, Pixel fill)
+    : size{width, height}, data(static_cast<std::size_t>(width) * height, fill) {}
+
+std::optional<Image> Image::decode(std::string_view bytes) {
+    Surface surface = readSurface(bytes);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface = own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface || !isSensibleSide(surface->w) || !isSensibleSide(surface->h))
+        return {};
+    Image image(surface->w, surface->h);
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(&image.at(0, y), static_cast<const char*>(surface->pixels) + y * surface->pitch,
+                    image.width() * sizeof(Pixel));
+    return image;
+}
+
+std::optional<Image::Size> Image::pngSize(std::string_view bytes) {
+    if (bytes.size() < pngHeaderLength || !bytes.starts_with("\x89PNG\r\n\x1a\n") ||
+        bytes.substr(12, 4) != "IHDR")
+        return {};
+    const std::uint32_t width = bigEndian(bytes.substr(16, 4));
+    const std::uint32_t height = bigEndian(bytes.substr(20, 4));
+    if (!isSensibleSide(width) || !isSensibleSide(height))
+        return {};
+    return Size{static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::string Image::encodePng() const {
+    const Surface surface = own(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Pixel*>(data.data()), width(), height(), 32, width() * 4, SDL_PIXELFORMAT_RGBA32));
+    std::string bytes;
+    if (data.empty() || !surface || IMG_SavePNG_RW(surface.get(), appendingTo(bytes).get(), 0) != 0)
+        throw std::runtime_error(std::string("cannot encode a picture: ") + SDL_GetError());
+    return bytes;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Alpha is not premultiplied.
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    bool operator==(const Pixel&) const = default;
+};
+
+/// Pixels in memory, in rows from the top.
+class Image {
+public:
+    /// Larger PNG files are refused unread: a few bytes can claim gigabytes.
+    static constexpr int maxSide = 8192;
+
+    struct Size {
+        int width = 0, height = 0;
+    };
+
+    Image() = default;
+    Image(int width, int height, Pixel fill = {});
+
+    /// From the bytes of a PNG or JPEG file; nothing when they are damaged.
+    static std::optional<Image> decode(std::string_view bytes);
+    /// The size that the first `pngHeaderLength` bytes of a PNG file state.
+    static std::optional<Size> pngSize(std::string_view bytes);
+    static constexpr std::size_t pngHeaderLength = 24;
+    /// The bytes of a PNG file. Throws for an image without pixels.
+    std::string encodePng() const;
+
+    int width() const { return size.width; }
+    int height() const { return size.height; }
+    Pixel& at(int x, int y) { return data[y * size.width + x]; }
+    Pixel at(int x, int y) const { return data[y * size.width + x]; }
+    std::span<Pixel> pixels() { return data; }
+    std::span<const Pixel> pixels() const { return data; }
+
+private:
+    Size size;
+    std::vector<Pixel> data;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/render/mesh_filter.h"
+
+/// Paints the mesh of the object's `MeshFilter` while it is enabled. The object's own material is
+/// the shared one with whatever is set here in place of its values.
+class MeshRenderer final : public Component {
+public:
+    Asset<Material> material; ///< Shared.
+    std::optional<Color> ownColor;
+    std::optional<float> ownCutoff;
+    Asset<Texture> ownTexture;
+    COMPONENT(MeshRenderer, Component, material, ownColor, ownCutoff, ownTexture)
+
+    Color color() const { return ownColor ? *ownColor : material ? material->color : Color{}; }
+    void setColor(Color color) { ownColor = color; }
+    float alpha() const { return color().a; }
+    void setAlpha(float alpha) { ownColor.emplace(color()).a = alpha; }
+
+    float cutoff() const { return ownCutoff ? *ownCutoff : material ? material->cutoff : 0; }
+    void setCutoff(float cutoff) { ownCutoff = cutoff; }
+
+    /// May be null.
+    const Asset<Texture>& texture() const { return ownTexture || !material ? ownTexture : material->texture; }
+    void setTexture(Asset<Texture> texture) { ownTexture = std::move(texture); }
+
+    /// Null when the object has no filter.
+    const Mesh* mesh();
+
+private:
+    Ref<MeshFilter> filter;
+};

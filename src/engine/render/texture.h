@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/base/resources.h"
+#include "engine/render/image.h"
+
+/// A picture that can be drawn. One from a file is decoded only when it is first drawn.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    /// The resource NAME.png, shared for the run; null when it is missing or no PNG file.
+    static Asset<Texture> load(std::string_view name);
+    static Asset<Texture> fromImage(Image image, std::string name = "");
+    /// From the bytes of a PNG or JPEG file; null when they are damaged.
+    static Asset<Texture> decode(std::string_view bytes, std::string name = "");
+
+    const std::string& name() const { return ownName; }
+    int width() const { return extent.width; }
+    int height() const { return extent.height; }
+    Vec2 size() const { return Vec2(extent.width, extent.height); }
+
+    /// The pixels. A file that turns out damaged is logged and reads as transparent.
+    Image image() const;
+    /// Replaces the pixels, and the size with them; cheap enough for each frame of a film.
+    void update(Image image);
+
+    /// Changes with the pixels, and is never the same for two textures.
+    std::uint64_t revision() const { return ownRevision; }
+
+private:
+    Texture(std::string name, Image::Size size);
+
+    std::string ownName;
+    Image::Size extent;
+    std::uint64_t ownRevision;
+    std::filesystem::path file; ///< Empty when the pixels are in `kept`.
+    Image kept;
+};
