@@ -1,6 +1,8 @@
 #include "engine/frame.h"
 
+#include "engine/audio/sound_source.h"
 #include "engine/base/time.h"
+#include "engine/net/download.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -13,6 +15,9 @@ void Frame::run(double realSeconds) {
 
     World& world = World::get();
     Time::advance(realSeconds);
+    const float cappedSeconds = std::min(Time::realDelta(), Time::longestFrame);
+    SoundSource::advanceAll(cappedSeconds);
+    Download::pollAll(cappedSeconds);
 
     world.startPending();
     world.step(StepGroup::first);
@@ -26,4 +31,5 @@ void Frame::run(double realSeconds) {
     Scene::advanceLoads();
     world.startPending(); // So that nothing is drawn before it has put itself in place.
     world.freeDestroyed();
+    SoundSource::feedSpeaker();
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+/// The work behind a `Download`.
+class Transfer {
+public:
+    Transfer(std::string address, std::size_t limit) : address(std::move(address)), limit(limit) {}
+    virtual ~Transfer() = default;
+    Transfer(const Transfer&) = delete;
+
+    /// Once a frame until it is done.
+    virtual void advance(float realSeconds) = 0;
+
+    bool done = false;
+    std::string error;
+    std::string bytes;
+
+protected:
+    void succeed(std::string answer);
+    void fail(std::string_view reason);
+    void failAsTooLong();
+
+    const std::string address;
+    const std::size_t limit;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+/// A real HTTP server on loopback. A path (without its leading slash and its query) that has been
+/// given no answer gets a 404. Answers may be changed at any time.
+class WebServer {
+public:
+    WebServer();
+    ~WebServer();
+
+    /// "http://127.0.0.1:PORT/" and the path.
+    std::string address(const std::string& path = "") const;
+
+    void serve(const std::string& path, std::string body, int status = 200);
+    /// Every file below the folder, by its path from there.
+    void serveFolder(const std::filesystem::path& folder);
+    void redirect(const std::string& path, std::string location);
+    /// Sends half of the body and hangs up.
+    void cutOff(const std::string& path, std::string body);
+    /// Sends half of the body and then nothing.
+    void stall(const std::string& path, std::string body = "never finished");
+    /// Sends the body byte by byte, with a pause before each.
+    void drip(const std::string& path, std::string body, double pauseSeconds);
+    /// Connections are refused from now on.
+    void shutDown();
+
+    int requestCount() const;
+    int requestCount(const std::string& path) const;
+
+private:
+    struct Workings;
+    std::unique_ptr<Workings> workings;
+};
