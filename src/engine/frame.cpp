@@ -2,8 +2,8 @@
 
 #include "engine/audio/sound_source.h"
 #include "engine/base/time.h"
-#include "engine/net/download.h"
 #include "engine/input/input.h"
+#include "engine/net/download.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/takeover.h"

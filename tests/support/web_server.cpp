@@ -25,9 +25,10 @@ using Answer = std::function<void(httplib::Response&)>;
 /// Announces the whole body, and leaves the sending to `send`.
 Answer streamed(std::string body, std::function<bool(std::string_view rest, httplib::DataSink&)> send) {
     return [=](httplib::Response& response) {
-        response.set_content_provider(body.size(), anyContent, [=](std::size_t sent, std::size_t, auto& sink) {
-            return send(std::string_view(body).substr(sent), sink);
-        });
+        response.set_content_provider(body.size(), anyContent,
+                                      [=](std::size_t sent, std::size_t, auto& sink) {
+                                          return send(std::string_view(body).substr(sent), sink);
+                                      });
     };
 }
 

@@ -31,6 +31,7 @@ void enqueue(ALuint source, const std::vector<std::int16_t>& block) {
 
 Channel::Channel(std::string name, MediaBytes bytes, double fromSeconds)
     : name(std::move(name)), bytes(std::move(bytes)), start(fromSeconds) {
+    Speaker::open();
     if (Speaker::isOpen())
         alGenSources(1, &source);
 }

@@ -44,7 +44,8 @@ void SampleReader::openConverter(const AVFrame& first) {
     av_channel_layout_default(&to, Speaker::channels);
     SwrContext* made = nullptr;
     checkedMedia(swr_alloc_set_opts2(&made, &to, AV_SAMPLE_FMT_S16, Speaker::rate, &from,
-                                     static_cast<AVSampleFormat>(first.format), first.sample_rate, 0, nullptr));
+                                     static_cast<AVSampleFormat>(first.format), first.sample_rate, 0,
+                                     nullptr));
     converter.reset(made);
     if (sourceChannels == 1) {
         constexpr double fullOnBothSides[] = {1, 1}; // The default would lower speech against the music.

@@ -10,9 +10,9 @@ class Channel;
 /// nor the time scale slows it. It falls silent when it is disabled or destroyed.
 class SoundSource : public Component {
 public:
-    Sound clip;               ///< Replacing or clearing it stops what was playing.
-    float volume = 1;         ///< From 0 to 1; more counts as 1.
-    float pitch = 1;          ///< 2 is an octave higher and twice as fast.
+    Sound clip;       ///< Replacing or clearing it stops what was playing.
+    float volume = 1; ///< From 0 to 1; more counts as 1.
+    float pitch = 1;  ///< 2 is an octave higher and twice as fast.
     bool loop = false;
     bool playOnStart = false; ///< Plays each time the source is enabled or its object activated.
     COMPONENT(SoundSource, Component, clip, volume, pitch, loop, playOnStart, play, stop)

@@ -1,12 +1,14 @@
 #include "engine/audio/speaker.h"
 
 #include "engine/base/log.h"
+#include "engine/platform/platform.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -36,13 +38,15 @@ void use(ALCdevice* opened, const ALCint* attributes) {
 } // namespace
 
 void Speaker::open() {
-    if (!isOpen())
+    static bool tried = false;
+    if (!std::exchange(tried, true) && !isOpen() && Platform::current().hasAudience())
         use(alcOpenDevice(nullptr), nullptr);
 }
 
 void Speaker::openForRecording() {
-    constexpr ALCint format[] = {ALC_FREQUENCY, rate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                                 ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, 0};
+    constexpr ALCint format[] = {
+        ALC_FREQUENCY,  rate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+        ALC_SHORT_SOFT, 0};
     if (!isOpen())
         use(alcLoopbackOpenDeviceSOFT(nullptr), format);
 }

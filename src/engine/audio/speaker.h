@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <vector>
 
-/// Where sound goes. Until it is opened the game is silent, and runs just the same.
+/// Where sound goes. Without one the game is silent, and runs just the same.
 namespace Speaker {
 
 constexpr int rate = 44100;
 constexpr int channels = 2;
 
-/// Opens the sound device if there is one.
+/// Opens the sound device, if there is one and somebody listens. Only the first call tries.
 void open();
 /// Mixes into memory instead, and only as far as `record` asks.
 void openForRecording();

@@ -56,7 +56,8 @@ std::shared_ptr<Transfer> startTransfer(std::string address, std::size_t limit) 
 
 } // namespace
 
-Download::Download(std::string address, std::size_t limit) : transfer(startTransfer(std::move(address), limit)) {
+Download::Download(std::string address, std::size_t limit)
+    : transfer(startTransfer(std::move(address), limit)) {
     underWay.push_back(transfer);
 }
 

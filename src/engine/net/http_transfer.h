@@ -21,7 +21,7 @@ private:
     void conclude();
     void disconnect();
 
-    void* request; ///< libcurl's handle; null once it is over.
+    void* request;              ///< libcurl's handle; null once it is over.
     std::optional<int> outcome; ///< libcurl's result code.
     std::string received;
     float idleSeconds = 0;

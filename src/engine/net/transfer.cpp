@@ -12,7 +12,8 @@ void Transfer::succeed(std::string answer) {
 void Transfer::fail(std::string_view reason) {
     error = fmt::format("Cannot download {}: {}", address, reason);
     // The address may come from outside, and must not forge lines in the log.
-    std::ranges::replace_if(error, [](unsigned char c) { return c < ' '; }, '?');
+    std::ranges::replace_if(
+        error, [](unsigned char c) { return c < ' '; }, '?');
     done = true;
 }
 

@@ -15,7 +15,8 @@ std::string percentDecoded(std::string_view text) {
     for (; !text.empty(); text.remove_prefix(1)) {
         unsigned char code = 0;
         const char* digits = text.data() + 1;
-        if (text.size() >= 3 && text[0] == '%' && std::from_chars(digits, digits + 2, code, 16).ptr == digits + 2) {
+        if (text.size() >= 3 && text[0] == '%' &&
+            std::from_chars(digits, digits + 2, code, 16).ptr == digits + 2) {
             decoded += static_cast<char>(code);
             text.remove_prefix(2);
         } else {

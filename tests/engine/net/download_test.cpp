@@ -51,11 +51,16 @@ TEST(Download, FailsWithAReasonAndNoBytes) {
     server.serve("unchanged", "", 304);
 
     const std::pair<std::string, std::string> cases[] = {
-        {server.address("missing"), "404"},      {server.address("broken"), "500"},
-        {server.address("unchanged"), "304"},    {server.address("long"), "longer than 1000"},
-        {server.address("cut"), "partial"},      {server.address("to-file"), "protocol"},
-        {server.address("circle"), "redirects"}, {closed.address(), "connect"},
-        {localFile, "no http"},                  {"", "no http"},
+        {server.address("missing"), "404"},
+        {server.address("broken"), "500"},
+        {server.address("unchanged"), "304"},
+        {server.address("long"), "longer than 1000"},
+        {server.address("cut"), "partial"},
+        {server.address("to-file"), "protocol"},
+        {server.address("circle"), "redirects"},
+        {closed.address(), "connect"},
+        {localFile, "no http"},
+        {"", "no http"},
     };
     for (const auto& [address, reason] : cases) {
         const Download download = fetch(address, 1000);
@@ -109,7 +114,8 @@ TEST(Download, IsAnsweredFromAFolderWithoutLeavingIt) {
 TEST(Url, OnlyHttpAndHttpsCountAsWeb) {
     for (const char* address : {"http://example.org", "HTTPS://example.org:8/a?b=ё"})
         EXPECT_TRUE(Url::isWeb(address)) << address;
-    for (const char* address : {"", "example.org", "http://", "http:///etc", "ftp://example.org", "file:///x?http://y",
-                                " http://example.org", "http://a b", "http://a\nb", "concat:http://example.org"})
+    for (const char* address :
+         {"", "example.org", "http://", "http:///etc", "ftp://example.org", "file:///x?http://y",
+          " http://example.org", "http://a b", "http://a\nb", "concat:http://example.org"})
         EXPECT_FALSE(Url::isWeb(address)) << address;
 }
