@@ -27,6 +27,8 @@ void Content::mount() {
     Resources::mount(sound, content / "voice", "sounds/");
     Resources::mount(film, content / "films");
     Resources::mount(text, content / "text");
+    Resources::mount(text, content / "resources", "json/");
+    Resources::mount(settings, content);
 
     const fs::path baked = programFolder() / "baked";
     Resources::mount(material, baked / "materials", "materials/");

@@ -15,7 +15,7 @@ using Asset = std::shared_ptr<T>;
 /// The files that come with the program, found by kind and by a path without extension.
 namespace Resources {
 
-enum class Kind { scene, objectTemplate, clip, sound, film, material, texture, text, font };
+enum class Kind { scene, objectTemplate, clip, sound, film, material, texture, text, font, settings };
 
 /// Makes the files in `folder` resources of a kind, with `prefix` before their paths.
 /// A later mount hides an earlier one.

@@ -61,6 +61,15 @@ std::vector<std::string> split(std::string_view text, char separator) {
     return pieces;
 }
 
+std::string replace(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    for (auto found = text.find(from); found != text.npos; found = text.find(from)) {
+        result.append(text.substr(0, found)).append(to);
+        text.remove_prefix(found + from.size());
+    }
+    return result.append(text);
+}
+
 std::string_view trim(std::string_view text) {
     constexpr std::string_view blanks = " \t\r\n";
     const auto first = text.find_first_not_of(blanks);

@@ -18,6 +18,8 @@ std::string upper(std::string_view text);
 
 /// The pieces between the separators, empty ones included; never an empty list.
 std::vector<std::string> split(std::string_view text, char separator);
+/// With `to` in the place of every `from`, which must not be empty.
+std::string replace(std::string_view text, std::string_view from, std::string_view to);
 /// Without the white space at both ends.
 std::string_view trim(std::string_view text);
 

@@ -1,0 +1,48 @@
+#include "core/stores/stored_file.h"
+
+#include "core/stores/scramble.h"
+#include "engine/base/log.h"
+#include "engine/net/download.h"
+#include "engine/storage/files.h"
+
+namespace StoredFile {
+namespace {
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+} // namespace
+
+void save(const std::string& path, std::string_view text, StoredForm form) try {
+    std::string bytes(byteOrderMark);
+    bytes += form == StoredForm::scrambled ? Scramble::EncodeString(text) : text;
+    Files::write(path, bytes);
+} catch (const std::system_error&) {
+    std::throw_with_nested(SaveError(path));
+}
+
+void remove(const std::string& path) try { Files::remove(path); } catch (const std::system_error&) {
+    std::throw_with_nested(SaveError(path));
+}
+
+std::string unwrap(std::string_view bytes, StoredForm form) {
+    if (bytes.starts_with(byteOrderMark))
+        bytes.remove_prefix(byteOrderMark.size());
+    return form == StoredForm::scrambled ? Scramble::DecodeString(bytes).value_or("") : std::string(bytes);
+}
+
+std::string load(const std::string& path, StoredForm form) {
+    return unwrap(Files::read(path).value_or(""), form);
+}
+
+Task download(std::string url, Callback<std::optional<std::string>> callback) {
+    const Download transfer(url, Files::largestRecord);
+    co_await transfer.finished();
+    if (!transfer.failed()) {
+        callback(transfer.bytes());
+    } else {
+        Log::warning("{}", transfer.error());
+        callback(std::nullopt);
+    }
+}
+
+} // namespace StoredFile

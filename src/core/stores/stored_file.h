@@ -1,0 +1,35 @@
+#pragma once
+
+// What the XML and the JSON store share: the bytes of a stored file, and the download of one.
+
+#include "core/stores/stored_value.h"
+#include "engine/scene/component.h"
+
+#include <stdexcept>
+
+/// A record could not be saved. The cause is nested in it, and the earlier file is untouched.
+class SaveError : public std::runtime_error {
+public:
+    explicit SaveError(const std::string& path) : runtime_error("Could Not Serialize object to " + path) {}
+};
+
+namespace StoredFile {
+
+constexpr StoredForm formOf(bool scrambled) {
+    return scrambled ? StoredForm::scrambled : StoredForm::plain;
+}
+
+/// Throws a `SaveError`.
+void save(const std::string& path, std::string_view text, StoredForm form);
+/// Throws a `SaveError`.
+void remove(const std::string& path);
+
+/// The document in the bytes of a file; empty when they cannot be unscrambled.
+std::string unwrap(std::string_view bytes, StoredForm form);
+/// The document in a file; empty when there is none.
+std::string load(const std::string& path, StoredForm form);
+
+/// Calls back once with the body, or with nothing when the transfer failed.
+Task download(std::string url, Callback<std::optional<std::string>> callback);
+
+} // namespace StoredFile

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The files that outlive a run. Paths are UTF-8 with "/" between folders.
+namespace Files {
+
+enum class Access { usual, ownerOnly };
+
+/// No stored record comes near this size, so a larger file counts as damaged.
+constexpr std::size_t largestRecord = 4 << 20;
+
+/// Nothing when the file is missing, unreadable or longer than `limit` bytes.
+std::optional<std::string> read(const std::string& path, std::size_t limit = largestRecord);
+
+/// Writes the file whole or not at all: whatever goes wrong, even a kill, the earlier file survives.
+/// The folder must exist. Throws `std::system_error`.
+void write(const std::string& path, std::string_view bytes, Access access = Access::usual);
+
+bool exists(const std::string& path);
+
+/// A file that is not there counts as removed. Throws `std::system_error`.
+void remove(const std::string& path);
+
+/// Makes the folder and those above it unless they exist. Throws `std::system_error`.
+void makeFolder(const std::string& path, Access access = Access::usual);
+
+/// Renames a damaged file to PATH.damaged, or PATH.damaged-2 and so on when that is taken, and
+/// returns the new path. Throws `std::system_error`.
+std::string setAside(const std::string& path);
+
+/// Turns a name from outside into one that stays inside its folder. A plain name (letters, digits,
+/// "-", "_" and inner dots) is kept; any other gets a stand-in that is the same in every run.
+std::string safeName(std::string_view name);
+
+} // namespace Files
