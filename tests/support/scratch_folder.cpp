@@ -1,23 +1,8 @@
 #include "support/scratch_folder.h"
 
-#include <cstdlib>
 #include <fstream>
 
 namespace fs = std::filesystem;
-
-ScratchFolder::ScratchFolder() : former(fs::current_path()) {
-    std::string pattern = fs::temp_directory_path() / "bramblenuts-test-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a folder in " + fs::temp_directory_path().string());
-    folder = pattern;
-    fs::current_path(folder);
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    fs::current_path(former, ignored);
-    fs::remove_all(folder, ignored);
-}
 
 void writeFile(const fs::path& file, std::string_view content) {
     fs::create_directories(fs::absolute(file).parent_path());

@@ -121,6 +121,10 @@ int GlPainter::paintOffscreen(const DrawList& list) {
     return paint(list);
 }
 
+void GlPainter::finish() const {
+    glFinish();
+}
+
 Image GlPainter::readOffscreen() const {
     Image image(offscreenSize.x, offscreenSize.y);
     glBindFramebuffer(GL_FRAMEBUFFER, offscreenFrame);

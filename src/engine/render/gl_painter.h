@@ -12,6 +12,7 @@ public:
     /// Both return the number of draw calls.
     int paintWindow(const DrawList& list);
     int paintOffscreen(const DrawList& list);
+    void finish() const;
     /// What `paintOffscreen` painted last.
     Image readOffscreen() const;
 

@@ -76,6 +76,10 @@ int Renderer::paint(const DrawList& list) {
     return Platform::current().hasAudience() ? gl.paintWindow(list) : gl.paintOffscreen(list);
 }
 
+void Renderer::finishPainting() {
+    painter().finish();
+}
+
 bool Renderer::drawFrame() {
     Platform& platform = Platform::current();
     const bool windowIsStale = platform.takeRepaintRequest();

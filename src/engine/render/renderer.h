@@ -9,6 +9,8 @@ namespace Renderer {
 const DrawList& compose();
 /// Draws a list to the window, or off screen when there is none; returns the number of draw calls.
 int paint(const DrawList& list);
+/// Waits until the driver has done all it was given, for those who time it.
+void finishPainting();
 
 /// Shows the present picture in the window, unless it shows that already. True when it drew.
 bool drawFrame();

@@ -1,0 +1,19 @@
+#include "engine/storage/scratch_folder.h"
+
+#include <cstdlib>
+
+namespace fs = std::filesystem;
+
+ScratchFolder::ScratchFolder() : former(fs::current_path()) {
+    std::string pattern = fs::temp_directory_path() / "bramblenuts-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a folder in " + fs::temp_directory_path().string());
+    folder = pattern;
+    fs::current_path(folder);
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    fs::current_path(former, ignored);
+    fs::remove_all(folder, ignored);
+}

@@ -1,0 +1,209 @@
+#include "engine/base/random.h"
+#include "engine/platform/headless/headless.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/overlay.h"
+#include "engine/render/renderer.h"
+#include "support/stage.h"
+
+void PrintTo(const Pixel& pixel, std::ostream* out) {
+    *out << fmt::format("({}, {}, {}, {})", pixel.r, pixel.g, pixel.b, pixel.a);
+}
+
+namespace {
+
+constexpr Pixel red{255, 0, 0, 255};
+constexpr Pixel green{0, 255, 0, 255};
+constexpr Pixel blue{0, 0, 255, 255};
+constexpr Pixel white{255, 255, 255, 255};
+
+MATCHER_P(IsAbout, expected, "") {
+    return std::max({std::abs(arg.r - expected.r), std::abs(arg.g - expected.g), std::abs(arg.b - expected.b),
+                     std::abs(arg.a - expected.a)}) <= 3;
+}
+
+/// A blue screen of 64 by 64 pixels, one to the scene unit.
+class Drawing : public testing::Test {
+protected:
+    Drawing() {
+        Headless::get().resize(64, 64);
+        build(
+            R"({position: [0, 0, -100], components: {Camera: {orthographicSize: 32, background: "#0000ff"}}})");
+    }
+
+    /// A square that fills the screen, with further keys of its description.
+    static Ref<MeshRenderer> square(std::string_view keys = "name: square") {
+        const auto components = "components: {MeshFilter: {mesh: [-32, -32, 64, 64]}, MeshRenderer: {}}";
+        return build(fmt::format("{{{}, {}}}", keys, components))->get<MeshRenderer>();
+    }
+
+    static Asset<Texture> row(std::vector<Pixel> pixels) {
+        Image image(static_cast<int>(pixels.size()), 1);
+        std::ranges::copy(pixels, image.pixels().begin());
+        return Texture::fromImage(image);
+    }
+
+    static Pixel centre() { return Renderer::snapshot().at(32, 32); }
+};
+
+} // namespace
+
+TEST_F(Drawing, ATextureStandsUprightAndShowsItsBackWhenMirrored) {
+    Image corners(2, 2, white);
+    corners.at(0, 0) = red;
+    corners.at(1, 1) = green;
+    const auto picture = square();
+    picture->setTexture(Texture::fromImage(corners));
+    EXPECT_EQ(Renderer::snapshot().at(2, 2), red);
+    EXPECT_EQ(Renderer::snapshot().at(61, 61), green);
+
+    picture->object().rotateBy({0, 180, 0});
+    Headless::get().resize(256, 128);
+    const Image mirrored = Renderer::snapshot();
+    EXPECT_EQ(mirrored.at(63, 2), blue);
+    EXPECT_EQ(mirrored.at(64, 2), white);
+    EXPECT_EQ(mirrored.at(191, 2), red);
+}
+
+TEST_F(Drawing, SortsByDepthThenTreeOrderUnderTheOverlays) {
+    const auto near = square(R"(position: [0, 0, -1], color: "#ff0000")");
+    const auto first = square(R"(color: "#00ff00")");
+    const auto second = square(R"(color: "#ffffff")");
+    square(R"(name: behind-the-camera, position: [0, 0, -101], color: "#000000")");
+    EXPECT_EQ(centre(), red);
+    near->setEnabled(false);
+    EXPECT_EQ(centre(), white);
+    second->object().setSiblingIndex(0);
+    EXPECT_EQ(centre(), green);
+    first->object().setActive(false);
+    EXPECT_EQ(centre(), white);
+
+    const Overlay upper([](DrawList& list) { list.addRect({0, 0, 64, 8}, {.color = {1, 0, 0}}); }, 1);
+    const Overlay lower([](DrawList& list) { list.addRect({0, 0, 64, 64}, {.color = {0, 1, 0}}); });
+    EXPECT_EQ(centre(), green);
+    EXPECT_EQ(Renderer::snapshot().at(32, 60), red);
+}
+
+TEST_F(Drawing, BlendsWithoutFringesAndCutsOff) {
+    const auto picture = square();
+    picture->setTexture(row({red, {0, 255, 0, 0}}));
+    EXPECT_THAT(centre(), IsAbout(Pixel{124, 0, 131, 255})) << "the transparent green must not seep in";
+    picture->setAlpha(0.5f);
+    EXPECT_THAT(Renderer::snapshot().at(2, 32), IsAbout(Pixel{128, 0, 127, 255}));
+
+    picture->setAlpha(1);
+    picture->setCutoff(0.75f);
+    EXPECT_THAT(Renderer::snapshot().at(22, 32), IsAbout(red));
+    EXPECT_EQ(Renderer::snapshot().at(25, 32), blue);
+}
+
+TEST_F(Drawing, FineDetailAveragesOutWhenSmall) {
+    std::vector<Pixel> stripes(512, {0, 0, 0, 255});
+    for (std::size_t x = 0; x < stripes.size(); x += 4)
+        stripes[x] = white;
+    square()->setTexture(row(stripes));
+    EXPECT_THAT(centre(), IsAbout(Pixel{64, 64, 64, 255}));
+}
+
+TEST_F(Drawing, BatchesByTextureAndLeavesOutTheUnseen) {
+    const auto atlas = row({white});
+    const auto other = row({red});
+    for (const char* keys :
+         {R"(color: "#ff0000")", "position: [500, 0]", R"(color: "#ffffff00")", "rotation: 45"})
+        square(keys)->setTexture(atlas);
+    EXPECT_EQ(Renderer::compose().vertices().size(), 8u);
+    EXPECT_EQ(Renderer::paint(Renderer::compose()), 1);
+
+    square()->setTexture(other);
+    square()->setTexture(atlas);
+    EXPECT_EQ(Renderer::paint(Renderer::compose()), 3);
+}
+
+TEST_F(Drawing, AMalformedMeshIsLoggedAndSkipped) {
+    square(R"(color: "#ff0000")");
+    square("name: broken")->object().get<MeshFilter>()->mesh.triangles.back() = 4;
+    LogCapture log;
+    EXPECT_EQ(centre(), red);
+    EXPECT_EQ(log.count("broken"), 1);
+}
+
+TEST_F(Drawing, ACopyHasItsOwnMeshAndColourButSharesTheMaterial) {
+    const auto original = square();
+    original->material = std::make_shared<Material>();
+    original->material->color = {1, 0, 0};
+    original->setAlpha(0.5f);
+    const auto copy = original->object().copy()->get<MeshRenderer>();
+    EXPECT_EQ(copy->color(), (Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(copy->material, original->material);
+
+    copy->setAlpha(1);
+    original->object().get<MeshFilter>()->mesh.clear();
+    EXPECT_EQ(original->alpha(), 0.5f);
+    EXPECT_EQ(original->material->color.a, 1);
+    EXPECT_EQ(centre(), red);
+}
+
+TEST_F(Drawing, AnUnchangedPictureIsNotDrawnAgain) {
+    const auto picture = square();
+    picture->setTexture(row({red}));
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { picture->texture()->update(Image(2, 2, green)); },
+        [&] {
+            picture->object().moveBy({1, 0, 0});
+        },
+        [&] { picture->setAlpha(0.5f); },
+        [] {
+            Camera::current()->background = {1, 1, 1};
+        },
+        [] { Headless::get().resize(80, 64); },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_TRUE(Renderer::drawFrame());
+        EXPECT_FALSE(Renderer::drawFrame());
+    }
+}
+
+TEST_F(Drawing, ReleasedTexturesComeBackOnDemand) {
+    const auto picture = square();
+    const auto resting = row({red});
+    picture->setTexture(resting);
+    EXPECT_EQ(centre(), red);
+
+    picture->setTexture(row({white}));
+    EXPECT_EQ(centre(), white);
+    picture->texture()->update(Image(4, 4, green));
+    for (int i = 0; i < 130; ++i)
+        ASSERT_EQ(centre(), green);
+    EXPECT_EQ(Renderer::residentTextures(), 2);
+    Renderer::releaseUnusedTextures();
+    EXPECT_EQ(Renderer::residentTextures(), 1);
+
+    picture->setTexture(resting);
+    EXPECT_EQ(centre(), red);
+    EXPECT_EQ(Renderer::residentTextures(), 1) << "a texture that is gone frees its memory by itself";
+}
+
+TEST_F(Drawing, EqualSeedsGiveEqualPictures) {
+    const auto play = [](int seed) {
+        Random::seed(seed);
+        const Ref<Object> heap = Object::create("heap");
+        for (int i = 0; i < 40; ++i) {
+            const auto piece = square("scale: 0.2");
+            piece->object().setParent(heap);
+            piece->setColor({Random::real(0, 1), Random::real(0, 1), 0, 0.5f});
+            piece->after(Random::real(0, 1), [piece] {
+                piece->object().setPosition(
+                    {Random::real(-32, 32), Random::real(-32, 32), Random::integer(0, 3)});
+            });
+        }
+        runFor(0.5);
+        const std::string picture = Renderer::snapshot().encodePng();
+        heap->destroy();
+        return picture;
+    };
+    const std::string first = play(7);
+    EXPECT_FALSE(play(8) == first);
+    EXPECT_TRUE(play(7) == first);
+}
