@@ -4,6 +4,7 @@
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/net/download.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/takeover.h"
@@ -25,6 +26,7 @@ void Frame::run(double realSeconds) {
     world.step(StepGroup::normal);
 
     Tasks::resumeDue();
+    Physics::advance();
 
     Tasks::resumeAtEndOfFrame();
     world.destroyDeferred();

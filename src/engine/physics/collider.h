@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/shape.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 
 #include <optional>
@@ -68,7 +69,7 @@ protected:
     Shape outline(Vec3 scale) const override;
 
 private:
-    const MeshFilter* fittedMesh() const;
+    std::optional<Mesh::Bounds> fittedBounds() const;
 
     mutable Ref<MeshFilter> meshFilter;
 };

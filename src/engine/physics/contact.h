@@ -10,13 +10,15 @@
 /// The components on a collider's object and on its body's object hear once that the contact
 /// begins, in each later physics step that it lasts, and once that it ends. Each pair of colliders
 /// is a contact of its own. One also ends when either collider is switched off or destroyed, so at
-/// the end the handles may be empty; `otherId` and `otherTag` can always be read.
+/// the end the handles may be empty, as they may be once an earlier listener has destroyed something.
+/// The other object's id, name and tag can always be read.
 struct Contact {
     Ref<Collider> ownCollider;
     Ref<Collider> otherCollider;
     Ref<Object> other;     ///< The object that carries the other collider.
     Ref<Object> otherBody; ///< The object of that collider's body; `other` when it has none.
     int otherId = 0;
+    std::string otherName;
     std::string otherTag;
     Vec3 point;
     Vec3 normal;            ///< Of length 1, from the other collider towards the own one.

@@ -1,0 +1,150 @@
+#include "engine/physics/simulation/dynamics.h"
+
+#include "engine/physics/simulation/actor.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+
+namespace {
+
+// In scene units and seconds.
+
+/// Resting things overlap by this much, so that their contact does not come and go.
+constexpr float restingOverlap = 0.1f;
+/// Bullet keeps a contact point until the two sides are this far apart.
+constexpr float contactReach = 0.4f;
+/// Slower impacts do not bounce, or the little that each step adds would keep a ball hopping.
+constexpr float slowestBounce = 60;
+/// A ledge lower than this between two colliders counts as a seam, which stops nothing.
+constexpr float seamHeight = 3;
+
+class TunedWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    /// Kinematic actors are given their velocities; Bullet would take every shift for a motion.
+    void saveKinematicState(btScalar) override {}
+
+    void solveConstraints(btContactSolverInfo& info) override {
+        gatherGround();
+        for (int i = 0; i < getDispatcher()->getNumManifolds(); ++i) {
+            btPersistentManifold& manifold = *getDispatcher()->getManifoldByIndexInternal(i);
+            if (liesInSeam(manifold))
+                manifold.clearManifold();
+            for (int point = 0; point < manifold.getNumContacts(); ++point)
+                applySurfaces(manifold, manifold.getContactPoint(point), info.m_timeStep);
+        }
+        btDiscreteDynamicsWorld::solveConstraints(info);
+    }
+
+private:
+    struct Ground {
+        const Actor::Piece* piece;
+        Shape shape; ///< In the world.
+    };
+
+    void gatherGround() {
+        ground.clear();
+        for (int i = 0; i < getNumCollisionObjects(); ++i) {
+            const Actor& actor = Actor::of(*getCollisionObjectArray()[i]);
+            if (!actor.isPushable())
+                for (const Actor::Piece& piece : actor.pieces())
+                    ground.push_back({&piece, actor.pose() * piece.shape});
+        }
+    }
+
+    /// Whether a body has met a face or an edge of the ground that other ground covers, as the
+    /// end of the next box in a row. Such a contact would trip whatever slides along the row.
+    bool liesInSeam(const btPersistentManifold& manifold) const {
+        const Actor& a = Actor::of(*manifold.getBody0());
+        const Actor& b = Actor::of(*manifold.getBody1());
+        if (a.isPushable() == b.isPushable())
+            return false;
+        const bool groundIsB = a.isPushable();
+        const float bodyDepth = fromMetres((groundIsB ? a : b).rigid.getCenterOfMassPosition()).z;
+
+        for (int i = 0; i < manifold.getNumContacts(); ++i) {
+            const btManifoldPoint& point = manifold.getContactPoint(i);
+            const Vec3 outwards = fromBullet(point.m_normalWorldOnB) * (groundIsB ? 1.0f : -1.0f);
+            Vec3 onGround = fromMetres(groundIsB ? point.m_positionWorldOnB : point.m_positionWorldOnA);
+            // The boxes of a row need not be equally deep.
+            if (std::abs(outwards.z) < 0.01f)
+                onGround.z = bodyDepth;
+            const Actor::Piece& piece = groundIsB ? b.pieces()[point.m_index1] : a.pieces()[point.m_index0];
+            if (!isCovered(onGround + outwards * seamHeight, piece))
+                return false;
+        }
+        return true;
+    }
+
+    /// Above an open surface, no other ground is nearer than that surface.
+    bool isCovered(Vec3 abovePiece, const Actor::Piece& piece) const {
+        return std::ranges::any_of(ground, [&](const Ground& other) {
+            return other.piece != &piece && other.shape.distanceTo(abovePiece) < 0.998f * seamHeight;
+        });
+    }
+
+    static void applySurfaces(const btPersistentManifold& manifold, btManifoldPoint& point, float seconds) {
+        const Actor& a = Actor::of(*manifold.getBody0());
+        const Actor& b = Actor::of(*manifold.getBody1());
+        const Surface& first = a.pieces()[point.m_index0].surface;
+        const Surface& second = b.pieces()[point.m_index1].surface;
+        point.m_combinedFriction = std::sqrt(std::max(first.friction * second.friction, 0.0f));
+
+        const auto velocityOf = [&](const btRigidBody& rigid) {
+            return rigid.getVelocityInLocalPoint(point.m_positionWorldOnB - rigid.getCenterOfMassPosition());
+        };
+        const float approach = (velocityOf(b.rigid) - velocityOf(a.rigid)).dot(point.m_normalWorldOnB);
+        const float touching = -restingOverlap / unitsPerMetre;
+        const bool hits =
+            approach > slowestBounce / unitsPerMetre && point.getDistance() - approach * seconds < touching;
+        point.m_combinedRestitution = hits ? clamp01(std::max(first.bounce, second.bounce)) : 0;
+        // Bullet would take the gap that is still open out of the bounce.
+        if (point.m_combinedRestitution > 0)
+            point.setDistance(std::min(point.getDistance(), touching));
+    }
+
+    std::vector<Ground> ground; ///< Every piece that cannot be pushed.
+};
+
+} // namespace
+
+struct Dynamics::Parts {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    TunedWorld world{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+Dynamics::Dynamics() : parts(std::make_unique<Parts>()) {
+    gContactBreakingThreshold = contactReach / unitsPerMetre;
+    parts->dispatcher.setDispatcherFlags(0); // That reach holds whatever the size of a shape.
+
+    btContactSolverInfo& solving = parts->world.getSolverInfo();
+    solving.m_numIterations = 20;
+    solving.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+    solving.m_linearSlop = restingOverlap / unitsPerMetre;
+    solving.m_restitutionVelocityThreshold = 0;
+    // Every overlap is undone by moving the bodies, never by speeding them up.
+    solving.m_splitImpulsePenetrationThreshold = 0;
+}
+
+Dynamics::~Dynamics() = default;
+
+btDynamicsWorld& Dynamics::world() {
+    return parts->world;
+}
+
+void Dynamics::advance(float seconds) {
+    constexpr int oneStepOfAnyLength = 0;
+    parts->world.stepSimulation(seconds, oneStepOfAnyLength);
+}
+
+void Dynamics::disturbAll() {
+    const btCollisionObjectArray& objects = parts->world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i)
+        objects[i]->activate();
+}
