@@ -55,7 +55,9 @@ void sortTopmostFirst(std::span<CastHit> hits) {
 void sortNearestFirst(std::vector<CastHit>& hits) {
     std::ranges::stable_sort(hits, {}, &CastHit::distance);
     for (auto first = hits.begin(); first != hits.end();) {
-        const auto isFarther = [&](const CastHit& hit) { return hit.distance - first->distance > sameDistance; };
+        const auto isFarther = [&](const CastHit& hit) {
+            return hit.distance - first->distance > sameDistance;
+        };
         const auto last = std::find_if(first, hits.end(), isFarther);
         if (last - first > 1)
             sortTopmostFirst({first, last});

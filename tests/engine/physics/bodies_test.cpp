@@ -42,6 +42,7 @@ TEST(Bodies, FallAreDrawnEvenlyBetweenStepsAndStandStillUnderAHold) {
 
 TEST(Bodies, AnswerPushesByTheirMassDragAndLocks) {
     const auto ball = buildBall({0, 0}, "mass: 2, useGravity: false, angularDrag: 0");
+    runFrames();
     ball->addImpulse({100, 0, 50});
     ball->addVelocity({0, 30, 0});
     for (int frame = 0; frame < 60; ++frame) {
@@ -152,7 +153,8 @@ children:
 
 TEST(Bodies, AKinematicOneCarriesWhatLiesOnIt) {
     const auto tray = build("components: {Body: {isKinematic: true}, BoxCollider: {size: [400, 20]}}");
-    const auto load = build("{position: [0, 30], components: {Body: {lock: plane}, BoxCollider: {size: [40, 40]}}}");
+    const auto load =
+        build("{position: [0, 30], components: {Body: {lock: plane}, BoxCollider: {size: [40, 40]}}}");
     runFor(3);
     for (int frame = 0; frame < 120; ++frame) {
         tray->moveBy({2, 0, 0});
@@ -171,11 +173,13 @@ TEST(Bodies, ASledGlidesOverSeamsWhileItsTrackIsShiftedAndStopsAtAWall) {
             SCOPED_TRACE(fmt::format("{} at {}", runner, speed));
             const auto track = Object::create("track");
             for (int i = 0; i < 50; ++i)
-                build(fmt::format("{{position: [{}, -20, {}], components: {{BoxCollider: {{size: [100, 40]}}}}}}",
-                                  -100 * i + 100, i % 3),
+                build(fmt::format(
+                          "{{position: [{}, -20, {}], components: {{BoxCollider: {{size: [100, 40]}}}}}}",
+                          -100 * i + 100, i % 3),
                       track);
             const auto sled =
-                build(fmt::format("{{position: [0, 20], components: {{Body: {{lock: plane}}, {}}}}}", runner), track);
+                build(fmt::format("{{position: [0, 20], components: {{Body: {{lock: plane}}, {}}}}}", runner),
+                      track);
             const auto body = sled->get<Body>();
             runFor(0.5);
             body->velocity = {-speed, 0, 0};
@@ -188,7 +192,9 @@ TEST(Bodies, ASledGlidesOverSeamsWhileItsTrackIsShiftedAndStopsAtAWall) {
             EXPECT_NEAR(sled->localPosition().x, -2.5f * speed, 0.05f * speed);
 
             const float wallX = sled->localPosition().x - 100;
-            build(fmt::format("{{position: [{}, 50], components: {{BoxCollider: {{size: [40, 100]}}}}}}", wallX), track);
+            build(fmt::format("{{position: [{}, 50], components: {{BoxCollider: {{size: [40, 100]}}}}}}",
+                              wallX),
+                  track);
             runFor(2);
             EXPECT_GT(sled->localPosition().x, wallX + 39);
             track->destroy();

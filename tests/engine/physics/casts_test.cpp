@@ -27,12 +27,20 @@ TEST(Casts, MeetEachShapeUpToItsEdgeUnderAnyScale) {
     } cases[] = {
         {"components: {BoxCollider: {size: [100, 40, 0]}}", {49, 19}, {51, 19}},
         {"rotation: 90, components: {BoxCollider: {size: [100, 40, 0]}}", {19, 49}, {21, 0}},
-        {"rotation: [0, 180, 0], components: {BoxCollider: {size: [20, 20], centre: [50, 0]}}", {-50, 0}, {50, 0}},
-        {"scale: [-2, 1, 0], components: {BoxCollider: {size: [20, 20, 9], centre: [50, 0]}}", {-119, 0}, {-121, 0}},
+        {"rotation: [0, 180, 0], components: {BoxCollider: {size: [20, 20], centre: [50, 0]}}",
+         {-50, 0},
+         {-39, 0}},
+        {"scale: [-2, 1, 0], components: {BoxCollider: {size: [20, 20, 9], centre: [50, 0]}}",
+         {-119, 0},
+         {-121, 0}},
         {"scale: -2, components: {SphereCollider: {radius: 10, centre: [0, 5]}}", {14, -24}, {15, -25}},
         {"components: {CapsuleCollider: {radius: 10, height: 100}}", {7, 47}, {8, 48}},
-        {"scale: [2, 1], components: {CapsuleCollider: {radius: 10, height: 100, axis: x}}", {99, 0}, {0, 11}},
-        {"components: {MeshFilter: {mesh: [0, 0, 60, 30]}, BoxCollider: {isTrigger: true}}", {59, 29}, {-1, 15}},
+        {"scale: [2, 1], components: {CapsuleCollider: {radius: 10, height: 100, axis: x}}",
+         {99, 0},
+         {0, 11}},
+        {"components: {MeshFilter: {mesh: [0, 0, 60, 30]}, BoxCollider: {isTrigger: true}}",
+         {59, 29},
+         {-1, 15}},
     };
     for (const auto& [description, inside, outside] : cases) {
         SCOPED_TRACE(description);

@@ -125,7 +125,8 @@ btVector3 Actor::inertia() const {
         solids[i]->calculateLocalInertia(share, own);
         for (int axis = 0; axis < 3; ++axis) {
             const btVector3 row = place.getBasis()[axis];
-            const float offAxis = place.getOrigin().length2() - place.getOrigin()[axis] * place.getOrigin()[axis];
+            const float offAxis =
+                place.getOrigin().length2() - place.getOrigin()[axis] * place.getOrigin()[axis];
             sum[axis] += own.dot(row * row) + share * offAxis;
         }
     }

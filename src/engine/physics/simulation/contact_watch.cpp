@@ -101,9 +101,11 @@ void ContactWatch::watch(const Probe& a, const Probe& b) {
 
 void ContactWatch::sample() {
     std::erase_if(watched, [this](const Pair& pair) {
-        const auto meeting = meet(pair.a.inWorld(), pair.b.inWorld(), pair.touchedBefore ? partingGap : meetingGap);
+        const auto meeting =
+            meet(pair.a.inWorld(), pair.b.inWorld(), pair.touchedBefore ? partingGap : meetingGap);
         if (meeting)
-            found.push_back({Side(pair.a), Side(pair.b), meeting->point, meeting->normal, pair.touchedBefore});
+            found.push_back(
+                {Side(pair.a), Side(pair.b), meeting->point, meeting->normal, pair.touchedBefore});
         return meeting.has_value();
     });
 }

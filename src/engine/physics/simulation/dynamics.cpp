@@ -31,8 +31,7 @@ protected:
         gatherGround();
         for (int i = 0; i < getDispatcher()->getNumManifolds(); ++i) {
             btPersistentManifold& manifold = *getDispatcher()->getManifoldByIndexInternal(i);
-            if (liesInSeam(manifold))
-                manifold.clearManifold();
+            dropSeams(manifold);
             for (int point = 0; point < manifold.getNumContacts(); ++point)
                 applySurfaces(manifold, manifold.getContactPoint(point), info.m_timeStep);
         }
@@ -55,34 +54,42 @@ private:
         }
     }
 
-    /// Whether a body has met a face or an edge of the ground that other ground covers, as the
-    /// end of the next box in a row. Such a contact would trip whatever slides along the row.
-    bool liesInSeam(const btPersistentManifold& manifold) const {
+    /// Forgets where a body has met a face or an edge of the ground that other ground covers, such
+    /// as the end of the next box in a row. Those points would trip whatever slides along the row.
+    void dropSeams(btPersistentManifold& manifold) const {
+        if (Actor::of(*manifold.getBody0()).isPushable() == Actor::of(*manifold.getBody1()).isPushable())
+            return;
+        std::vector<btVector3> openNormals;
+        for (int i = 0; i < manifold.getNumContacts(); ++i)
+            if (!liesInSeam(manifold, manifold.getContactPoint(i)))
+                openNormals.push_back(manifold.getContactPoint(i).m_normalWorldOnB);
+
+        // The foot of a wall is covered by the floor, yet counts as long as the wall does.
+        for (int i = manifold.getNumContacts() - 1; i >= 0; --i) {
+            const btVector3 normal = manifold.getContactPoint(i).m_normalWorldOnB;
+            if (std::ranges::none_of(openNormals,
+                                     [&](const btVector3& open) { return open.dot(normal) > 0.9999f; }))
+                manifold.removeContactPoint(i);
+        }
+    }
+
+    bool liesInSeam(const btPersistentManifold& manifold, const btManifoldPoint& point) const {
         const Actor& a = Actor::of(*manifold.getBody0());
         const Actor& b = Actor::of(*manifold.getBody1());
-        if (a.isPushable() == b.isPushable())
-            return false;
         const bool groundIsB = a.isPushable();
-        const float bodyDepth = fromMetres((groundIsB ? a : b).rigid.getCenterOfMassPosition()).z;
-
-        for (int i = 0; i < manifold.getNumContacts(); ++i) {
-            const btManifoldPoint& point = manifold.getContactPoint(i);
-            const Vec3 outwards = fromBullet(point.m_normalWorldOnB) * (groundIsB ? 1.0f : -1.0f);
-            Vec3 onGround = fromMetres(groundIsB ? point.m_positionWorldOnB : point.m_positionWorldOnA);
-            // The boxes of a row need not be equally deep.
-            if (std::abs(outwards.z) < 0.01f)
-                onGround.z = bodyDepth;
-            const Actor::Piece& piece = groundIsB ? b.pieces()[point.m_index1] : a.pieces()[point.m_index0];
-            if (!isCovered(onGround + outwards * seamHeight, piece))
-                return false;
-        }
-        return true;
+        const Vec3 outwards = fromBullet(point.m_normalWorldOnB) * (groundIsB ? 1.0f : -1.0f);
+        Vec3 onGround = fromMetres(groundIsB ? point.m_positionWorldOnB : point.m_positionWorldOnA);
+        // The boxes of a row need not be equally deep.
+        if (std::abs(outwards.z) < 0.01f)
+            onGround.z = fromMetres((groundIsB ? a : b).rigid.getCenterOfMassPosition()).z;
+        const Actor::Piece& piece = groundIsB ? b.pieces()[point.m_index1] : a.pieces()[point.m_index0];
+        return isCovered(onGround + outwards * seamHeight, piece);
     }
 
     /// Above an open surface, no other ground is nearer than that surface.
     bool isCovered(Vec3 abovePiece, const Actor::Piece& piece) const {
         return std::ranges::any_of(ground, [&](const Ground& other) {
-            return other.piece != &piece && other.shape.distanceTo(abovePiece) < 0.998f * seamHeight;
+            return other.piece != &piece && other.shape.distanceTo(abovePiece) < 0.999f * seamHeight;
         });
     }
 
@@ -147,4 +154,8 @@ void Dynamics::disturbAll() {
     const btCollisionObjectArray& objects = parts->world.getCollisionObjectArray();
     for (int i = 0; i < objects.size(); ++i)
         objects[i]->activate();
+}
+
+void Dynamics::forgetHistory() {
+    parts->broadphase.resetPool(&parts->dispatcher);
 }

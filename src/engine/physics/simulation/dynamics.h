@@ -15,6 +15,8 @@ public:
     void advance(float seconds);
     /// Rouses the bodies that have come to rest by themselves.
     void disturbAll();
+    /// For an empty world: lets the next level run the same whatever was played before.
+    void forgetHistory();
 
 private:
     struct Parts;

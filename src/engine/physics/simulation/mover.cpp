@@ -38,7 +38,8 @@ Mover::Mover(Body& body, btDynamicsWorld& world)
 
 void Mover::followObject() {
     const Pose now = Pose::of(body->object());
-    disturbed |= now != shown || body->velocity != velocitySeen || body->angularVelocity != angularVelocitySeen;
+    disturbed |=
+        now != shown || body->velocity != velocitySeen || body->angularVelocity != angularVelocitySeen;
     const bool justFreed = body->takesPushes() && !actor.isPushable();
     if (body->putToSleep || justFreed) {
         disturbed |= now != current;
@@ -57,8 +58,10 @@ void Mover::followObject() {
 
 void Mover::followMove(Vec3 position) {
     // A body that is put somewhere with a new velocity keeps nothing of its former motion.
-    const bool relaunched = body->velocity != velocitySeen && body->object().localPosition() != shownLocalPosition;
-    const Vec3 stride = relaunched ? body->velocity * Physics::stepSeconds : current.position - previous.position;
+    const bool relaunched =
+        body->velocity != velocitySeen && body->object().localPosition() != shownLocalPosition;
+    const Vec3 stride =
+        relaunched ? body->velocity * Physics::stepSeconds : current.position - previous.position;
     previous.position = position - stride * shownShare;
     current.position = position + stride * (1 - shownShare);
 }
@@ -75,7 +78,8 @@ void Mover::followTurn(Quat rotation) {
 
 bool Mover::beginStep(std::vector<Actor::Piece> pieces, float share, float seconds) {
     const bool isFree = body->takesPushes();
-    const bool reshaped = actor.shapeAs(std::move(pieces), isFree ? std::max(body->mass, Body::leastMass) : 0);
+    const bool reshaped =
+        actor.shapeAs(std::move(pieces), isFree ? std::max(body->mass, Body::leastMass) : 0);
     disturbed |= reshaped;
     previous = current;
     if (isFree)
@@ -154,7 +158,8 @@ void Mover::show(float share) {
         const Pose wanted = Pose::between(previous, current, share);
         if (glm::distance(wanted.position, object.position()) > 1e-4f)
             object.setPosition(wanted.position);
-        if (std::min(glm::length(wanted.rotation - object.rotation()), glm::length(wanted.rotation + object.rotation())) > 1e-6f)
+        if (std::min(glm::length(wanted.rotation - object.rotation()),
+                     glm::length(wanted.rotation + object.rotation())) > 1e-6f)
             object.setRotation(wanted.rotation);
     }
     shown = Pose::of(object);

@@ -63,13 +63,14 @@ private:
     std::vector<Probe> carried; ///< Those of bodies.
     std::vector<Probe> loose;
 
-    double unstepped = 0;  ///< Seconds by which the clock is ahead of the last step.
-    float sinceStep = 0; ///< Seconds since the last frame that had a step.
+    double unstepped = 0; ///< Seconds by which the clock is ahead of the last step.
+    float sinceStep = 0;  ///< Seconds since the last frame that had a step.
 };
 
 void Simulation::advance(float seconds) {
     followObjects();
     if (movers.empty() && obstacles.empty() && contacts.isIdle()) {
+        dynamics.forgetHistory();
         unstepped = sinceStep = 0;
         return;
     }
@@ -217,7 +218,8 @@ void Simulation::findNeighbours() {
 void Simulation::keepObstacle(const Probe& probe) {
     auto obstacle = std::ranges::find(obstacles, Ref<Collider>(probe.collider), &Obstacle::collider);
     if (obstacle == obstacles.end())
-        obstacle = obstacles.insert(obstacle, {probe.collider, std::make_unique<Actor>(dynamics.world()), {}});
+        obstacle =
+            obstacles.insert(obstacle, {probe.collider, std::make_unique<Actor>(dynamics.world()), {}});
     obstacle->isNeeded = true;
 
     const Shape& shape = probe.shape;
@@ -225,7 +227,8 @@ void Simulation::keepObstacle(const Probe& probe) {
     const bool moved = std::exchange(obstacle->pose, pose) != pose;
     Actor& actor = *obstacle->actor;
     actor.setPose(pose);
-    const bool reshaped = actor.shapeAs({{{{}, {}, shape.halfSize, shape.radius}, probe.collider->surface}}, 0);
+    const bool reshaped =
+        actor.shapeAs({{{{}, {}, shape.halfSize, shape.radius}, probe.collider->surface}}, 0);
     if (moved || reshaped)
         dynamics.disturbAll();
 }

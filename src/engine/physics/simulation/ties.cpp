@@ -20,7 +20,12 @@ bool Ties::beginStep(const MoverOf& moverOf) {
             continue;
 
         const auto* hinge = dynamic_cast<const HingeJoint*>(joint);
-        Tie tie{joint, joint->connectedBody.get(), hinge ? hinge->anchor : Vec3(), hinge ? hinge->axis : Vec3(0, 0, 1), {}, {}};
+        Tie tie{joint,
+                joint->connectedBody.get(),
+                hinge ? hinge->anchor : Vec3(),
+                hinge ? hinge->axis : Vec3(0, 0, 1),
+                {},
+                {}};
         const auto known = std::ranges::find_if(former, [&](const Tie& old) {
             return old.joint == tie.joint && old.connected == tie.connected && old.anchor == tie.anchor &&
                    old.axis == tie.axis;
@@ -62,7 +67,8 @@ void Ties::constrain(const Tie& tie, Mover& own, Mover* connected) {
     btRigidBody& a = own.actor.rigid;
     btRigidBody& b = connected ? connected->actor.rigid : btTypedConstraint::getFixedBody();
     const btTransform onA = own.actor.fromCentreOfMass(tie.onOwn);
-    const btTransform onB = connected ? connected->actor.fromCentreOfMass(tie.onConnected) : toMetres(tie.onConnected);
+    const btTransform onB =
+        connected ? connected->actor.fromCentreOfMass(tie.onConnected) : toMetres(tie.onConnected);
     if (tie.joint.as<HingeJoint>())
         constraints.push_back(std::make_unique<btHingeConstraint>(a, b, onA, onB));
     else
