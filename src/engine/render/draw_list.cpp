@@ -26,16 +26,52 @@ void DrawList::begin(Vec2 screenSize) {
     batchList.clear();
     vertexList.clear();
     indexList.clear();
+    pieces.clear();
 }
 
 void DrawList::addMesh(const Mesh& mesh, const Mat4& toScreen, const Paint& paint) {
     const Pixel tint = premultiplied(paint.color);
-    if (tint.a == 0 || mesh.triangles.empty())
+    const float depth = toScreen[3].z;
+    const bool inFront = depth >= 0;
+    if (!inFront || tint.a == 0 || mesh.triangles.empty())
         return;
     if (!isWellFormed(mesh))
         throw std::invalid_argument("the mesh's vertices, texture coordinates and triangles do not match");
 
-    const auto first = static_cast<std::uint32_t>(vertexList.size());
+    const auto firstVertex = static_cast<std::uint32_t>(vertexList.size());
+    if (!addVertices(mesh, toScreen, tint))
+        return;
+    const Batch batch{paint.texture, paint.texture ? paint.texture->revision() : 0, paint.cutoff,
+                      static_cast<int>(mesh.triangles.size())};
+    pieces.push_back({depth, static_cast<int>(indexList.size()), batch});
+    append(batch);
+    for (const std::uint16_t index : mesh.triangles)
+        indexList.push_back(firstVertex + index);
+}
+
+void DrawList::addRect(Rect area, const Paint& paint, Rect textureArea) {
+    addMesh(Mesh::quad(area, textureArea), Mat4(1), paint);
+}
+
+void DrawList::sortByDepth() {
+    std::ranges::stable_sort(pieces, std::greater{}, &Piece::depth);
+    batchList.clear();
+    spareIndices.clear();
+    for (Piece& piece : pieces) {
+        const auto first = indexList.begin() + piece.firstIndex;
+        piece.firstIndex = static_cast<int>(spareIndices.size());
+        spareIndices.insert(spareIndices.end(), first, first + piece.batch.indexCount);
+        append(piece.batch);
+    }
+    indexList.swap(spareIndices);
+}
+
+bool DrawList::operator==(const DrawList& other) const {
+    return screen == other.screen && backdrop == other.backdrop && batchList == other.batchList &&
+           vertexList == other.vertexList && indexList == other.indexList;
+}
+
+bool DrawList::addVertices(const Mesh& mesh, const Mat4& toScreen, Pixel tint) {
     const Vec2 xAxis(toScreen[0]), yAxis(toScreen[1]), zAxis(toScreen[2]), origin(toScreen[3]);
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high = -low;
@@ -46,22 +82,16 @@ void DrawList::addMesh(const Mesh& mesh, const Mat4& toScreen, const Paint& pain
         high = glm::max(high, position);
         vertexList.push_back({position, mesh.uvs[i], tint});
     }
-    if (high.x <= 0 || high.y <= 0 || low.x >= screen.x || low.y >= screen.y) {
-        vertexList.resize(first);
-        return;
-    }
-    for (const std::uint16_t index : mesh.triangles)
-        indexList.push_back(first + index);
-    batchFor(paint).indexCount += static_cast<int>(mesh.triangles.size());
+    const bool onScreen = high.x > 0 && high.y > 0 && low.x < screen.x && low.y < screen.y;
+    if (!onScreen)
+        vertexList.resize(vertexList.size() - mesh.vertices.size());
+    return onScreen;
 }
 
-void DrawList::addRect(Rect area, const Paint& paint, Rect textureArea) {
-    addMesh(Mesh::quad(area, textureArea), Mat4(1), paint);
-}
-
-DrawList::Batch& DrawList::batchFor(const Paint& paint) {
-    if (batchList.empty() || batchList.back().texture != paint.texture ||
-        batchList.back().cutoff != paint.cutoff)
-        batchList.push_back({paint.texture, paint.texture ? paint.texture->revision() : 0, paint.cutoff, 0});
-    return batchList.back();
+void DrawList::append(const Batch& batch) {
+    if (!batchList.empty() && batchList.back().texture == batch.texture &&
+        batchList.back().cutoff == batch.cutoff)
+        batchList.back().indexCount += batch.indexCount;
+    else
+        batchList.push_back(batch);
 }

@@ -33,10 +33,13 @@ public:
     void begin(Vec2 screenSize);
     void setBackground(Color color) { backdrop = color; }
 
-    /// What is off the screen or fully transparent is left out. Throws for a malformed mesh.
+    /// The mesh's depth is the z that `toScreen` gives its origin. It is left out when that is
+    /// negative, or when it is off the screen or fully transparent. Throws for a malformed mesh.
     void addMesh(const Mesh& mesh, const Mat4& toScreen, const Paint& paint);
     /// The texture's (0, 0) is its lower left corner.
     void addRect(Rect area, const Paint& paint, Rect textureArea = {0, 0, 1, 1});
+    /// Puts what has been added in order, deepest first; equal depths keep their order.
+    void sortByDepth();
 
     Vec2 screenSize() const { return screen; }
     Color background() const { return backdrop; }
@@ -45,14 +48,25 @@ public:
     std::span<const Batch> batches() const { return batchList; }
 
     /// Equal lists give the same picture.
-    bool operator==(const DrawList&) const = default;
+    bool operator==(const DrawList& other) const;
 
 private:
-    Batch& batchFor(const Paint& paint);
+    /// One mesh, as a batch of its own.
+    struct Piece {
+        float depth;
+        int firstIndex;
+        Batch batch;
+    };
+
+    /// False, and nothing added, when all lie beyond one edge of the screen.
+    bool addVertices(const Mesh& mesh, const Mat4& toScreen, Pixel tint);
+    void append(const Batch& batch);
 
     Vec2 screen;
     Color backdrop;
     std::vector<Batch> batchList;
     std::vector<Vertex> vertexList;
     std::vector<std::uint32_t> indexList;
+    std::vector<Piece> pieces;
+    std::vector<std::uint32_t> spareIndices; ///< Room for the sorting.
 };

@@ -8,14 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/takeover.h"
 
-#include <algorithm>
-
 namespace {
-
-struct Sighting {
-    float depth; ///< In front of the camera.
-    MeshRenderer* renderer;
-};
 
 DrawList composed;
 DrawList shown;
@@ -29,32 +22,23 @@ GlPainter& painter() {
     return *openPainter;
 }
 
-/// The renderers in front of the camera, farthest first and otherwise in tree order.
-std::vector<Sighting> sightings(const Mat4& worldToScreen) {
-    const glm::vec4 depthOf = glm::transpose(worldToScreen)[2];
-    std::vector<Sighting> found;
-    World::get().walk(Search::active, [&](const Object& object) {
-        MeshRenderer* renderer = object.get<MeshRenderer>().get();
-        if (!renderer || !renderer->isRunning())
-            return;
-        if (const float depth = glm::dot(depthOf, object.matrix()[3]); depth >= 0)
-            found.push_back({depth, renderer});
-    });
-    std::ranges::stable_sort(found, std::greater{}, &Sighting::depth);
-    return found;
+void addObject(DrawList& list, const Object& object, const Mat4& worldToScreen) {
+    MeshRenderer* renderer = object.get<MeshRenderer>().get();
+    const Mesh* mesh = renderer && renderer->isRunning() ? renderer->mesh() : nullptr;
+    if (mesh)
+        list.addMesh(*mesh, worldToScreen * object.matrix(),
+                     {renderer->texture().get(), renderer->color(), renderer->cutoff()});
 }
 
+/// Objects are visited in tree order, which is roughly their order in memory, and only the compact
+/// list is sorted: visiting them by depth instead costs a cache miss at every step.
 void addScene(DrawList& list, const Camera& camera) {
     list.setBackground(camera.background);
     const Mat4 worldToScreen = camera.screenMatrix();
-    for (const Sighting& sighting : sightings(worldToScreen)) {
-        MeshRenderer& renderer = *sighting.renderer;
-        if (const Mesh* mesh = renderer.mesh())
-            guarded(renderer.object(), [&] {
-                list.addMesh(*mesh, worldToScreen * renderer.object().matrix(),
-                             {renderer.texture().get(), renderer.color(), renderer.cutoff()});
-            });
-    }
+    World::get().walk(Search::active, [&](const Object& object) {
+        guarded(object, [&] { addObject(list, object, worldToScreen); });
+    });
+    list.sortByDepth();
 }
 
 } // namespace
