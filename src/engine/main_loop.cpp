@@ -1,5 +1,6 @@
 #include "engine/main_loop.h"
 
+#include "engine/audio/sound_source.h"
 #include "engine/frame.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
@@ -30,4 +31,6 @@ void MainLoop::setPaused(bool hidden) {
         return;
     paused = hidden;
     World::get().notifyPaused(paused);
+    if (paused)
+        SoundSource::pauseAll();
 }
