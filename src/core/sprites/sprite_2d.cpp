@@ -1,0 +1,17 @@
+#include "core/sprites/sprite_2d.h"
+
+REGISTER_COMPONENT(Sprite2D);
+
+void Sprite2D::Redraw() {
+    filter().mesh = CreateMesh(size, zero, textureCoords);
+}
+
+void Sprite2D::setSize(float w, float h) {
+    size = {w, h};
+    ensureMesh();
+    std::vector<Vec3>& vertices = filter().mesh.vertices;
+    const float depth = vertices.front().z;
+    vertices = CreateMesh(size, zero, textureCoords).vertices;
+    for (Vec3& vertex : vertices)
+        vertex.z = depth;
+}
