@@ -1,5 +1,6 @@
 #include "engine/frame.h"
 
+#include "engine/audio/channel.h"
 #include "engine/audio/sound_source.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
@@ -33,5 +34,8 @@ void Frame::run(double realSeconds) {
     Scene::advanceLoads();
     world.startPending(); // So that nothing is drawn before it has put itself in place.
     world.freeDestroyed();
-    SoundSource::feedSpeaker();
+    if (Takeover::current())
+        Channel::pauseAll();
+    else
+        SoundSource::feedSpeaker();
 }

@@ -1,6 +1,7 @@
 #include "engine/main_loop.h"
 
 #include "engine/audio/sound_source.h"
+#include "engine/audio/channel.h"
 #include "engine/frame.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
@@ -30,6 +31,8 @@ void MainLoop::setPaused(bool hidden) {
     if (hidden == paused)
         return;
     paused = hidden;
+    if (paused)
+        Channel::pauseAll();
     World::get().notifyPaused(paused);
     if (paused)
         SoundSource::pauseAll();

@@ -13,6 +13,8 @@ namespace {
 constexpr std::size_t blockSamples = Speaker::rate / 4 * Speaker::channels;
 constexpr int queuedBlocks = 6;
 
+std::vector<ALuint> openSources;
+
 int property(ALuint source, ALenum which) {
     ALint value = 0;
     alGetSourcei(source, which, &value);
@@ -34,11 +36,14 @@ Channel::Channel(std::string name, MediaBytes bytes, double fromSeconds)
     Speaker::open();
     if (Speaker::isOpen())
         alGenSources(1, &source);
+    if (source)
+        openSources.push_back(source);
 }
 
 Channel::~Channel() {
     if (!source || !Speaker::isOpen())
         return;
+    std::erase(openSources, source);
     alSourceStop(source);
     dropPlayedBuffers();
     alDeleteSources(1, &source);
@@ -67,6 +72,10 @@ bool Channel::feed(const Settings& settings) {
 void Channel::pause() {
     if (source)
         alSourcePause(source);
+}
+
+void Channel::pauseAll() {
+    std::ranges::for_each(openSources, alSourcePause);
 }
 
 /// Returns how many are left to play.

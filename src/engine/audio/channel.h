@@ -24,6 +24,7 @@ public:
     bool feed(const Settings& settings);
     /// Until the next `feed`.
     void pause();
+    static void pauseAll();
 
 private:
     int dropPlayedBuffers();

@@ -75,9 +75,3 @@ void SoundSource::feedSpeaker() {
             source->feed();
     std::erase_if(busySources, [](const Ref<SoundSource>& source) { return !source || !source->channel; });
 }
-
-void SoundSource::pauseAll() {
-    for (const Ref<SoundSource>& source : busySources)
-        if (source && source->channel)
-            source->channel->pause();
-}

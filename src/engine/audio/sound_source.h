@@ -30,8 +30,6 @@ public:
     // The frame's side.
     static void advanceAll(float realSeconds);
     static void feedSpeaker();
-    /// Silences all sources where they are, until the next `feedSpeaker`.
-    static void pauseAll();
 
 protected:
     void whenEnabled() override;

@@ -2,6 +2,7 @@
 
 #include "engine/net/http_transfer.h"
 #include "engine/net/url.h"
+#include "engine/render/texture.h"
 
 #include <vector>
 
@@ -80,6 +81,10 @@ const std::string& Download::bytes() const {
 std::string Download::text() const {
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     return bytes().substr(bytes().starts_with(byteOrderMark) ? byteOrderMark.size() : 0);
+}
+
+Asset<Texture> Download::picture() const {
+    return bytes().empty() ? nullptr : Texture::decode(bytes(), transfer->address);
 }
 
 void Download::answerFromFolder(std::string base, fs::path folder) {

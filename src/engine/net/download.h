@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+class Texture;
 class Transfer;
 
 /// An HTTP GET. It ends in a later frame, however it goes, and is given up when it is destroyed.
@@ -36,6 +37,8 @@ public:
     const std::string& bytes() const;
     /// The bytes without a byte-order mark.
     std::string text() const;
+    /// Decodes the bytes as PNG or JPEG, named by the address; null when they are neither.
+    Asset<Texture> picture() const;
 
     /// From now on addresses that start with `base` get the files of `folder`, with no connection.
     static void answerFromFolder(std::string base, std::filesystem::path folder);

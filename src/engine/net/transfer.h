@@ -12,6 +12,7 @@ public:
     /// Once a frame until it is done.
     virtual void advance(float realSeconds) = 0;
 
+    const std::string address;
     bool done = false;
     std::string error;
     std::string bytes;
@@ -21,6 +22,5 @@ protected:
     void fail(std::string_view reason);
     void failAsTooLong();
 
-    const std::string address;
     const std::size_t limit;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/math.h"
+#include "engine/scene/callback.h"
 
 #include <string>
 #include <vector>
@@ -17,10 +18,13 @@ struct Options {
     bool controls = false; ///< Buttons to pause and to leave, and a bar to move about in the film.
 };
 
-/// Plays a film resource ("intro.mp4") or a web address, and returns when it is over or the window
-/// is closed. Meanwhile no frames run: game time stands still and the game's sounds pause.
-/// A film that is missing or damaged is logged and passed over. A headless run does not wait.
-void play(const std::string& source, const Options& options = {});
+/// Plays a film resource ("intro.mp4") or a web address, from the end of this frame. Until it is
+/// over the game has no further frame: its time stands still and its sounds pause. `whenOver` is
+/// called then, also for a film that is missing or damaged, which is logged and passed over.
+void play(const std::string& source, const Options& options = {}, Action whenOver = {});
+
+/// A headless run shows a film's first picture for one frame and goes on, unless this is set.
+void playInFullWhenHeadless(bool inFull);
 
 struct Showing {
     std::string source;

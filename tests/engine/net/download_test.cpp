@@ -3,6 +3,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/base/time.h"
 #include "engine/net/url.h"
+#include "engine/render/texture.h"
 #include "support/scratch_folder.h"
 #include "support/stage.h"
 #include "support/web_server.h"
@@ -36,6 +37,15 @@ TEST(Download, FollowsRedirectsAndKeepsEveryByte) {
     EXPECT_EQ(download.error(), "");
     EXPECT_TRUE(download.bytes() == body);
     EXPECT_TRUE(download.text() == body.substr(3));
+}
+
+TEST(Download, GivesAPictureOnlyForAPicture) {
+    WebServer server;
+    server.serve("good.png", Image(3, 2).encodePng());
+    server.serve("bad.png", "<html>");
+    EXPECT_EQ(fetch(server.address("good.png")).picture()->size(), Vec2(3, 2));
+    EXPECT_EQ(fetch(server.address("bad.png")).picture(), nullptr);
+    EXPECT_EQ(fetch(server.address("missing.png")).picture(), nullptr);
 }
 
 TEST(Download, FailsWithAReasonAndNoBytes) {

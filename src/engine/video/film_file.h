@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/audio/decoder.h"
+#include "engine/net/download.h"
+
+#include <optional>
+
+/// A film on its way into memory from the resources or from a web address.
+class FilmFile {
+public:
+    static constexpr std::size_t downloadLimit = 64 << 20;
+
+    explicit FilmFile(std::string source);
+
+    bool hasArrived() const { return !download || download->isDone(); }
+    /// Once it has arrived. Throws a `MediaError` when it could not be had.
+    MediaBytes bytes() const;
+
+private:
+    std::string source;
+    std::optional<Download> download;
+};
