@@ -1,6 +1,5 @@
 #include "engine/main_loop.h"
 
-#include "engine/audio/sound_source.h"
 #include "engine/audio/channel.h"
 #include "engine/frame.h"
 #include "engine/platform/platform.h"
@@ -34,6 +33,4 @@ void MainLoop::setPaused(bool hidden) {
     if (paused)
         Channel::pauseAll();
     World::get().notifyPaused(paused);
-    if (paused)
-        SoundSource::pauseAll();
 }

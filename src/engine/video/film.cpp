@@ -17,7 +17,8 @@ bool headlessInFull = false;
 
 Rect placeOnScreen(Vec2 picture, Vec2 screen, Scaling scaling) {
     const Vec2 ratio = screen / picture;
-    const Vec2 size = picture * (scaling == Scaling::fit ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y));
+    const Vec2 size =
+        picture * (scaling == Scaling::fit ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y));
     return {(screen.x - size.x) / 2, (screen.y - size.y) / 2, size.x, size.y};
 }
 
@@ -40,7 +41,8 @@ public:
         list.setBackground(showing.options.background);
         if (projector) {
             const Texture& picture = *projector->texture();
-            list.addRect(placeOnScreen(picture.size(), list.screenSize(), showing.options.scaling), {&picture});
+            list.addRect(placeOnScreen(picture.size(), list.screenSize(), showing.options.scaling),
+                         {&picture});
         }
         if (controls)
             controls->draw(list, paused, projector ? projector->position() / projector->length() : 0);

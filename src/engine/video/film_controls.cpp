@@ -27,7 +27,8 @@ struct Stroke {
 
     float distanceTo(Vec2 point) const {
         const Vec2 along = to - from;
-        return glm::distance(point, from + along * clamp01(glm::dot(point - from, along) / glm::dot(along, along)));
+        return glm::distance(point,
+                             from + along * clamp01(glm::dot(point - from, along) / glm::dot(along, along)));
     }
 };
 
@@ -41,11 +42,12 @@ Asset<Texture> paintIcon(std::initializer_list<Stroke> strokes) {
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             const Vec2 point = (Vec2(x, y) + 0.5f) * (2.0f / side) - 1.0f;
-            const Vec3 litFromAbove = mix(rgb(leafGreen), Vec3(1), 0.15f * (1 - point.y));
-            Vec3 color = mix(rgb(darkGreen), litFromAbove, within(0.88f, glm::length(point)));
+            const Vec3 litFromAbove = glm::mix(rgb(leafGreen), Vec3(1), 0.15f * (1 - point.y));
+            Vec3 color = glm::mix(rgb(darkGreen), litFromAbove, within(0.88f, glm::length(point)));
             for (const Stroke& stroke : strokes)
-                color = mix(color, Vec3(1), within(0.13f, stroke.distanceTo(point)));
-            image.at(x, y) = {byte(color.x), byte(color.y), byte(color.z), byte(within(0.98f, glm::length(point)))};
+                color = glm::mix(color, Vec3(1), within(0.13f, stroke.distanceTo(point)));
+            image.at(x, y) = {byte(color.x), byte(color.y), byte(color.z),
+                              byte(within(0.98f, glm::length(point)))};
         }
     }
     return Texture::fromImage(std::move(image));
@@ -74,7 +76,8 @@ Rect FilmControls::leaveButton() {
 
 Rect FilmControls::bar() {
     const float left = pixels(buttonSide + 2.5f * margin);
-    return {left, pixels(margin), std::max(Screen::size().x - left - pixels(2 * margin), 1.0f), pixels(buttonSide)};
+    return {left, pixels(margin), std::max(Screen::size().x - left - pixels(2 * margin), 1.0f),
+            pixels(buttonSide)};
 }
 
 FilmControls::FilmControls()
@@ -83,10 +86,11 @@ FilmControls::FilmControls()
                           {{-0.18f, -0.32f}, {0.36f, 0}},
                           {{-0.18f, 0.32f}, {0.36f, 0}},
                           {{-0.18f, 0}, {0.36f, 0}}})),
-      leaveIcon(paintIcon({{{-0.3f, -0.3f}, {0.3f, 0.3f}}, {{-0.3f, 0.3f}, {0.3f, -0.3f}}})), knob(paintIcon({})) {}
+      leaveIcon(paintIcon({{{-0.3f, -0.3f}, {0.3f, 0.3f}}, {{-0.3f, 0.3f}, {0.3f, -0.3f}}})),
+      knob(paintIcon({})) {}
 
 FilmControls::Wish FilmControls::read() {
-    Wish wish{.leave = Input::keyWentDown(Key::escape), .goTo = {}};
+    Wish wish{.leave = Input::keyWentDown(Key::back), .goTo = {}};
     if (const auto press = freshPress()) {
         wish.leave |= leaveButton().contains(*press);
         wish.togglePause = pauseButton().contains(*press);

@@ -27,7 +27,8 @@ protected:
     void SetUp() override { Resources::mount(Resources::Kind::film, folder); }
 
     static Vec3 colorAt(const Image& image, Vec2 share = {0.5f, 0.5f}) {
-        const Pixel pixel = image.at(floorToInt(share.x * image.width()), floorToInt(share.y * image.height()));
+        const Pixel pixel =
+            image.at(floorToInt(share.x * image.width()), floorToInt(share.y * image.height()));
         return Vec3(pixel.r, pixel.g, pixel.b);
     }
 
@@ -52,7 +53,8 @@ protected:
 
 TEST_F(Films, FullScreenShowsEachPictureInItsTimeWhileTheGameStandsStill) {
     Film::playInFullWhenHeadless(true);
-    const auto music = build("components: {SoundSource: {clip: music/menu, playOnStart: true}}")->get<SoundSource>();
+    const auto music =
+        build("components: {SoundSource: {clip: music/menu, playOnStart: true}}")->get<SoundSource>();
     int endings = 0;
     Film::play(sample, {}, Action::unowned([&] { ++endings; }));
 
@@ -71,7 +73,8 @@ TEST_F(Films, FullScreenShowsEachPictureInItsTimeWhileTheGameStandsStill) {
 }
 
 TEST_F(Films, FitLeavesTheBackgroundAndFillCoversIt) {
-    for (const auto& [scaling, atTheTop] : {std::pair{Film::Scaling::fit, green}, {Film::Scaling::fill, red}}) {
+    for (const auto& [scaling, atTheTop] :
+         {std::pair{Film::Scaling::fit, green}, {Film::Scaling::fill, red}}) {
         Film::play(sample, {.background = {0, 1, 0}, .scaling = scaling});
         runFrames();
         const Image screen = Renderer::snapshot();
@@ -85,7 +88,8 @@ TEST_F(Films, FitLeavesTheBackgroundAndFillCoversIt) {
 TEST_F(Films, ControlsPauseMoveAndLeave) {
     Speaker::openForRecording();
     Film::playInFullWhenHeadless(true);
-    const auto starter = build("components: {SoundSource: {clip: music/chase, loop: true, playOnStart: true}}");
+    const auto starter =
+        build("components: {SoundSource: {clip: music/chase, loop: true, playOnStart: true}}");
     starter->get<SoundSource>()->after(0.1f, [] { Film::play(sample, {.controls = true}); });
     runFor(0.3);
     EXPECT_TRUE(soundIsHeard());
@@ -126,15 +130,20 @@ TEST_F(Films, ComeFromAddressesAndBadOnesAreLoggedAndPassedOver) {
     Download::answerFromFolder("https://example.org/", folder);
     server.serve("good.mp4", bytes);
     server.serve("garbage.mp4", std::string(5000, 'x'));
-    server.serve("list.mp4", "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\n" + server.address("good.mp4") + "\n");
+    server.serve("list.mp4",
+                 "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\n" + server.address("good.mp4") + "\n");
     server.serve("stump.mp4", bytes.substr(0, 600));
     server.cutOff("cut.mp4", bytes);
 
     const std::pair<std::string, bool> cases[] = {
-        {server.address("good.mp4"), true},     {"https://example.org/" + sample, true},
-        {server.address("garbage.mp4"), false}, {server.address("list.mp4"), false},
-        {server.address("stump.mp4"), false},   {server.address("cut.mp4"), false},
-        {"missing.mp4", false},                 {"file://" + (folder / sample).string(), false},
+        {server.address("good.mp4"), true},
+        {"https://example.org/" + sample, true},
+        {server.address("garbage.mp4"), false},
+        {server.address("list.mp4"), false},
+        {server.address("stump.mp4"), false},
+        {server.address("cut.mp4"), false},
+        {"missing.mp4", false},
+        {"file://" + (folder / sample).string(), false},
         {(folder / sample).string(), false},
     };
     for (const auto& [source, plays] : cases) {
@@ -181,7 +190,8 @@ TEST_F(Films, APlayerInASceneIsPreparedThenPlaysToItsEndAndAgain) {
 }
 
 TEST_F(Films, APlayerReportsAnErrorOnceInALaterFrame) {
-    const auto player = build("components: {FilmPlayer: {source: 'ftp://example.org/a.mp4'}}")->get<FilmPlayer>();
+    const auto player =
+        build("components: {FilmPlayer: {source: 'ftp://example.org/a.mp4'}}")->get<FilmPlayer>();
     std::vector<std::string> errors;
     player->onError = {player, [&](std::string message) { errors.push_back(message); }};
     player->play();
