@@ -10,6 +10,7 @@ public:
     float maxVolume = 2; ///< At which a clip starts; all above 1 is full volume.
     COMPONENT(SoundManager, ObjBase, fadeSpeed, maxVolume)
 
+    static constexpr float volumeUnderVoice = 0.3f;
     static inline Ref<SoundManager> MANAGER; ///< Empty until `init`.
     /// Makes the channel below the root, unless it exists.
     static void init();

@@ -1,0 +1,77 @@
+#include "flow/hud/interface.h"
+
+#include "core/sprites/sprite_texture_map_2d.h"
+#include "core/touch_object.h"
+#include "flow/cards/menu.h"
+#include "flow/hud/progress_bar_circle.h"
+#include "flow/public.h"
+#include "flow/stars.h"
+
+REGISTER_COMPONENT(Interface);
+
+namespace {
+
+void placeMark(Object& mark, float shareOfTurn) {
+    const Vec3 place = mark.localPosition();
+    const float radius = glm::length(Vec2(place));
+    const float angle = glm::radians(90 - 360 * shareOfTurn);
+    mark.setLocalPosition({radius * std::cos(angle), radius * std::sin(angle), place.z});
+}
+
+} // namespace
+
+void Interface::whenCreated() {
+    attachButonAction("button-pause", {this, &Interface::onPause});
+    progressCircle = object().find("PROGRESS-CIRCLE")->get<ProgressBarCircle>();
+    for (int i = 0; i < mostStars; ++i) {
+        starDots[i] = object().find(fmt::format("star-dot-{}", i + 1));
+        sprStars[i] = object().find(fmt::format("star-{}", i + 1))->get<SpriteTextureMap2D>();
+    }
+}
+
+void Interface::attachButonAction(std::string_view objName, Action action) {
+    const auto button = object().find(objName);
+    if (!button)
+        return;
+    button->setActive(static_cast<bool>(action));
+    if (action)
+        button->getOrAdd<TouchObject>()->onTapActionExtern = std::move(action);
+}
+
+void Interface::onPause() {
+    Log::debug("-- pause --");
+    if (menuPause || !pauseAllowed)
+        return;
+    menuPause = PUBLIC::OpenMenu("MENU-PAUSE")->get<Menu>();
+    menuPause->onKillAction = {this, &Interface::onPauseClosed};
+    menuPause->object().setParent(object());
+}
+
+void Interface::SetProgressCircle(int valMax, int val) {
+    SetProgressCircle(valMax, val, std::to_string(val));
+}
+
+void Interface::SetProgressCircle(int valMax, int val, const std::string& strVal) {
+    progressCircle->Init(valMax, val, strVal);
+}
+
+void Interface::SetProgressCircle(int val) {
+    SetProgressCircle(val, std::to_string(val));
+}
+
+void Interface::SetProgressCircle(int val, const std::string& strVal) {
+    progressCircle->SetCount(val, strVal);
+}
+
+void Interface::InitStars(float cooperVal, float silverVal, float goldVal) {
+    if (cooperVal <= 0)
+        return;
+    placeMark(*starDots[0], 1);
+    placeMark(*starDots[1], silverVal / cooperVal);
+    placeMark(*starDots[2], goldVal / cooperVal);
+}
+
+void Interface::SetStars(int stars) {
+    for (int i = 0; i < mostStars; ++i)
+        sprStars[i]->setPictureName(starPicture(i < stars));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/obj_base.h"
+
+#include <array>
+#include <string>
+
+class Menu;
+class ProgressBarCircle;
+class SpriteTextureMap2D;
+
+/// The HUD of a level: the pause button, a round gauge for the time or the lives that are left,
+/// marks on the gauge where the stars are lost, and the stars themselves.
+class Interface : public ObjBase {
+public:
+    COMPONENT(Interface, ObjBase)
+
+    /// Off before the start and after the end, when a pause card would lie over another card.
+    bool pauseAllowed = true;
+
+    /// Binds the tap of the named button; no action hides the button.
+    void attachButonAction(std::string_view objName, Action action);
+    void onPause();
+    void onPauseClosed() { menuPause = nullptr; }
+
+    // The label is the value, unless one is given.
+    void SetProgressCircle(int valMax, int val);
+    void SetProgressCircle(int valMax, int val, const std::string& strVal);
+    void SetProgressCircle(int val);
+    void SetProgressCircle(int val, const std::string& strVal);
+
+    /// Puts each mark at its value's share of `cooperVal`, clockwise from the top of the gauge.
+    void InitStars(float cooperVal, float silverVal, float goldVal);
+    void SetStars(int stars);
+
+protected:
+    void whenCreated() override;
+
+private:
+    Ref<ProgressBarCircle> progressCircle;
+    std::array<Ref<Object>, 3> starDots;
+    std::array<Ref<SpriteTextureMap2D>, 3> sprStars;
+    Ref<Menu> menuPause;
+};

@@ -1,0 +1,181 @@
+#include "core/account.h"
+#include "core/sound_manager.h"
+#include "engine/audio/sound_source.h"
+#include "engine/base/time.h"
+#include "engine/platform/headless/headless.h"
+#include "engine/scene/scene.h"
+#include "flow/root.h"
+#include "playing/levels.h"
+
+#include <filesystem>
+
+namespace {
+
+/// A level with no play of its own, which messages win and lose.
+struct LevelLife : testing::Test {
+    LevelLife() {
+        addResource(Resources::Kind::scene, "bare", R"(
+name: bare
+components:
+  Game:
+    ownLevel: {id: bare, visual: bare, txt_intro: Вперёд, audio_intro: scene1-text-intro,
+               timeGold: 20, timeSilver: 40, timeCooper: 65}
+    soundEnvironment: music/forest
+    messageToWin: WON
+    messageToFail: LOST)");
+    }
+
+    static void send(const std::string& message) { ObjBase::SendMessageUp(message); }
+
+    Hand hand;
+};
+
+struct WinningTime : LevelLife, testing::WithParamInterface<std::tuple<float, int, const char*>> {};
+INSTANTIATE_TEST_SUITE_P(, WinningTime,
+                         testing::Values(std::tuple{19.5f, 3, "19 сек"}, std::tuple{20.5f, 2, "20 сек"},
+                                         std::tuple{63.5f, 1, "1мин 03 сек"}));
+
+TEST_P(WinningTime, GivesItsStarsOnTheCardAndInTheAccount) {
+    const auto [seconds, stars, time] = GetParam();
+    startLevel("bare");
+    runFor(seconds);
+    send("WON");
+    EXPECT_EQ(ACCOUNT::GetStars("bare"), stars);
+    runFor(0.9);
+    EXPECT_EQ(Game::pauseCount, 0);
+    const auto card = hand.awaitCard("MENU-WIN");
+    EXPECT_EQ(fullStars(card), stars);
+    EXPECT_THAT(textOf(card, "txt-result"), testing::EndsWith(std::string(": ") + time));
+    EXPECT_EQ(card->find("button-replay")->isActive(), stars < 3);
+}
+
+TEST_F(LevelLife, APauseStopsTheClockAndTheTimeLimitThenFailsTheLevelOnce) {
+    startLevel("bare");
+    EXPECT_EQ(gaugeText(), "1:05");
+    runFor(55.3);
+    hand.tap("button-pause");
+    send("WON");
+    runFor(100);
+    EXPECT_EQ(gaugeText(), "9");
+    hand.choose("MENU-PAUSE", "button-back");
+    runFor(9);
+    EXPECT_EQ(Game::failsInRow(), 0);
+    runFor(30);
+    EXPECT_EQ(Game::failsInRow(), 1);
+    EXPECT_EQ(fullStars(hand.awaitCard("MENU-FAIL")), 0);
+}
+
+TEST_F(LevelLife, TheFirstResultStandsAndNoPauseCardCoversIt) {
+    const auto level = startLevel("bare");
+    level->GameWin(2, "mistakes", 0);
+    level->GameFail();
+    level->GameWin(3, "");
+    hand.key(Key::back);
+    runFor(100);
+    EXPECT_EQ(ACCOUNT::GetStars("bare"), 2);
+    EXPECT_EQ(Game::failsInRow(), 0);
+    EXPECT_EQ(Game::pauseCount, 1);
+    EXPECT_THAT(textOf(hand.awaitCard("MENU-WIN"), "txt-result"), testing::EndsWith(": нет"));
+}
+
+TEST_F(LevelLife, NothingEndsBeforeTheStart) {
+    openLevel("bare");
+    hand.awaitCard("MENU-INTRO");
+    send("WON");
+    send("LOST");
+    runFor(100);
+    EXPECT_FALSE(ACCOUNT::GetResults("bare"));
+}
+
+TEST_F(LevelLife, AFailedSaveStillShowsTheCardAndKeepsTheResult) {
+    startLevel("bare");
+    std::filesystem::remove("account.save");
+    std::filesystem::create_directories("account.save/in-the-way");
+    send("WON");
+    EXPECT_EQ(fullStars(hand.awaitCard("MENU-WIN")), 3);
+    EXPECT_EQ(ACCOUNT::GetStars("bare"), 3);
+}
+
+TEST_F(LevelLife, ALevelLeftFromItsPauseCardStandsStillUntilTheNextOneRuns) {
+    const auto first = startLevel("bare");
+    runFor(64.8);
+    hand.key(Key::back);
+    hand.choose("MENU-PAUSE", "button-replay");
+    ASSERT_TRUE(runUntil([&] { return !first; }));
+    EXPECT_EQ(Game::failsInRow(), 0);
+    hand.choose("MENU-INTRO", "button-start");
+    runFor(10);
+    EXPECT_EQ(gaugeText(), "55");
+    EXPECT_EQ(Scene::findAllByTag("MainCamera").size(), 1u);
+}
+
+TEST_F(LevelLife, TheMusicIsLoweredOnlyWhileTheCardSpeaks) {
+    openLevel("bare");
+    const auto volume = [] { return SoundManager::MANAGER->GetAudioSource()->volume; };
+    hand.awaitCard("MENU-INTRO");
+    EXPECT_FLOAT_EQ(volume(), 0.3f);
+    hand.choose("MENU-INTRO", "button-start");
+    EXPECT_FLOAT_EQ(volume(), 1);
+}
+
+TEST_F(LevelLife, EasingFollowsTheLossesInARow) {
+    openLevel("bare");
+    loseBefore("bare", 2);
+    EXPECT_FLOAT_EQ(Game::simpleRate(), 0.4f);
+    loseBefore("bare", 5);
+    EXPECT_FLOAT_EQ(Game::simpleRate(), 1);
+    ACCOUNT::AddResults("bare", 2);
+    EXPECT_FLOAT_EQ(Game::simpleRate(), 0);
+    EXPECT_FLOAT_EQ(Game::simpleRateStars(), 1.0f / 3);
+}
+
+TEST_F(LevelLife, TheStarMarksSitAtTheirShareOfTheGauge) {
+    const auto level = openLevel("bare", "components: {Game: {ownLevel: {timeGold: 15, timeSilver: 30, timeCooper: 60}}}");
+    const auto direction = [&](const char* mark) { return unit(Vec2(level->object().find(mark)->localPosition())); };
+    EXPECT_THAT(direction("star-dot-1"), isNear2({0, 1}));
+    EXPECT_THAT(direction("star-dot-2"), isNear2({0, -1}));
+    EXPECT_THAT(direction("star-dot-3"), isNear2({1, 0}));
+}
+
+struct Hub : testing::Test {
+    Hub() {
+        for (const char* scene : {"end", "index", "other-apps", "scene-2", "scene-2A"})
+            addResource(Resources::Kind::scene, scene, fmt::format("{{name: {}, tag: OPENED}}", scene));
+    }
+
+    static std::string sceneOpenedBy(const std::string& message) {
+        ObjBase::SendMessageUp(message);
+        runFrames();
+        const auto scene = Scene::findByTag("OPENED");
+        const std::string name = scene ? scene->name() : "";
+        ObjBase::Delete(scene);
+        return name;
+    }
+};
+
+TEST_F(Hub, OpensScenes) {
+    const std::pair<const char*, const char*> inTurn[] = {
+        {"MESSAGE_NEXT_GAME", ""},
+        {"MESSAGE_RESTART_GAME", "end"},
+        {"MESSAGE_OPEN_GAME", ""},
+        {"MESSAGE_OPEN_GAME:", ""},
+        {"MESSAGE_OPEN_GAME:scene-99", "end"},
+        {"MESSAGE_OPEN_GAME:scene-2:more", "scene-2"},
+        {"MESSAGE_NEXT_GAME", "scene-2A"},
+        {"MESSAGE_RESTART_GAME", "scene-2A"},
+        {"MESSAGE_MAIN_MENU", "index"},
+        {"MESSAGE_OTHER_APPS", "other-apps"},
+    };
+    for (const auto& [message, scene] : inTurn)
+        EXPECT_EQ(sceneOpenedBy(message), scene) << message;
+    Game::SetCurrLevel(LEVELS::GetLevel("scene-12A"));
+    EXPECT_EQ(sceneOpenedBy("MESSAGE_NEXT_GAME"), "end");
+}
+
+TEST_F(Hub, SendsOnlyWellFormedAddressesToTheBrowser) {
+    for (const char* message : {"https://example.org/a", "file:///etc/passwd#http://", "--flag http://example.org"})
+        ObjBase::SendMessageUp(message);
+    EXPECT_THAT(Headless::get().openedAddresses, testing::ElementsAre("https://example.org/a"));
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+// Plays the real scenes without a window, on a throw-away account, through input alone.
+
+#include "app/content.h"
+#include "core/account.h"
+#include "core/obj_base.h"
+#include "engine/base/time.h"
+#include "engine/platform/headless/headless.h"
+#include "engine/scene/scene.h"
+#include "playing/level_run.h"
+#include "playtest/options.h"
+#include "support/scratch_folder.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+void listScenes() {
+    for (const Playable& playable : Playable::all())
+        fmt::print(R"({{"scene": "{}", "controller": "{}", "story": {}, "can_lose": {}}})"
+                   "\n",
+                   playable.scene, playable.controller, playable.story, playable.canLose());
+}
+
+/// Opens the scene and plays it; returns the seconds of play.
+float playScene(const Options& options, const ResultWatch& results, float expectedSeconds) {
+    const ScratchFolder account;
+    Hand hand;
+    hand.frameSeconds = 1.0f / static_cast<float>(options.fps);
+    LevelRun run(hand, results, Playable::named(options.scene), options.seed);
+    run.expectedSeconds = expectedSeconds;
+    run.shots = options.shots;
+    try {
+        for (int loss = 0; loss < options.fails; ++loss)
+            ACCOUNT::AddResults(Playable::named(options.scene).level.id, 0);
+        Scene::open(options.scene);
+        run.play(options.player);
+    } catch (const std::exception& failure) {
+        Log::error("{}", failure.what());
+    }
+    return run.playSeconds();
+}
+
+/// Runs are repeatable, so a rehearsal in another process tells how long the play is going to take.
+float rehearse(Options options) {
+    int channel[2];
+    if (pipe(channel) != 0)
+        throw std::runtime_error("cannot rehearse");
+    float seconds = 0;
+    if (fork() == 0) {
+        options.shots.clear();
+        if (options.player == PlayerKind::pause)
+            options.player = PlayerKind::win;
+        close(STDERR_FILENO);
+        seconds = playScene(options, ResultWatch(), 0);
+        _exit(write(channel[1], &seconds, sizeof seconds) < 0);
+    }
+    close(channel[1]);
+    const bool answered = read(channel[0], &seconds, sizeof seconds) > 0;
+    wait(nullptr);
+    return answered ? seconds : 0;
+}
+
+bool reachedGoal(PlayerKind player, const std::vector<int>& stars) {
+    if (player == PlayerKind::monkey)
+        return stars.size() <= 1;
+    if (stars.size() != 1)
+        return false;
+    return player == PlayerKind::lose ? stars[0] == 0 : stars[0] >= (player == PlayerKind::win ? 3 : 1);
+}
+
+bool playAndReport(const Options& options) {
+    const bool needsLength = options.player == PlayerKind::pause || !options.shots.empty();
+    const float expectedSeconds = needsLength ? rehearse(options) : 0;
+    const ResultWatch results;
+    playScene(options, results, expectedSeconds);
+
+    const int stars = results.stars.empty() ? 0 : results.stars.front();
+    fmt::print(R"({{"scene": "{}", "result": "{}", "stars": {}, "results_recorded": {}, "game_seconds": {:.2f}, )"
+               R"("errors": {}, "state_hash": "{:016x}"}})"
+               "\n",
+               options.scene, results.stars.empty() ? "none" : stars > 0 ? "win" : "fail", stars, results.stars.size(),
+               Time::now(), Log::errorCount(), hashObjects([](const Object&) { return true; }));
+    return Log::errorCount() == 0 && reachedGoal(options.player, results.stars);
+}
+
+} // namespace
+
+/// Succeeds when the player did what its name says, and nothing went wrong.
+int main(int argc, char** argv) try {
+    const Options options = parseOptions(argc, argv);
+    Content::mount();
+    Random::seed(options.seed);
+    Headless::get().resize(options.width, options.height);
+    ObjBase::mute = options.mute;
+    if (options.list) {
+        listScenes();
+        return 0;
+    }
+    return playAndReport(options) ? 0 : 1;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "{}\n", failure.what());
+    return 2;
+}

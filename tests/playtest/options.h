@@ -1,0 +1,22 @@
+#pragma once
+
+#include "playing/level_run.h"
+
+#include <filesystem>
+#include <string>
+
+struct Options {
+    bool list = false;
+    std::string scene;
+    PlayerKind player = PlayerKind::win;
+    std::uint64_t seed = 1;
+    int width = 1366;
+    int height = 768;
+    int fps = 60;
+    int fails = 0;
+    bool mute = false;
+    std::filesystem::path shots; ///< Absolute.
+};
+
+/// Ends the program for `--help` and for a bad command line.
+Options parseOptions(int argc, char** argv);
