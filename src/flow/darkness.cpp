@@ -24,14 +24,22 @@ void Darkness::fadeUp(Action onCompleteAction) {
     toKill = false; // Switching off now would stall this fade, and whatever waits for it.
     SetAlpha(0);
     alfa = maxAlpha;
-    tween(object()).fadeTo(maxAlpha).seconds(fadeTime).ease(Ease::linear).then(this, &Darkness::fadeUpComplete);
+    tween(object())
+        .fadeTo(maxAlpha)
+        .seconds(fadeTime)
+        .ease(Ease::linear)
+        .then(this, &Darkness::fadeUpComplete);
 }
 
 void Darkness::fadeDown(Action onCompleteAction) {
     onComplete = std::move(onCompleteAction);
     alfa = 0;
     if (GetAlpha() > 0) {
-        tween(object()).fadeTo(0).seconds(fadeTime).ease(Ease::linear).then(this, &Darkness::fadeDownComplete);
+        tween(object())
+            .fadeTo(0)
+            .seconds(fadeTime)
+            .ease(Ease::linear)
+            .then(this, &Darkness::fadeDownComplete);
         return;
     }
     Tweens::stop(object());

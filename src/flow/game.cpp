@@ -46,7 +46,8 @@ void removeExtraCameras() {
 /// Keeps one event system, by preference one that was there before this scene.
 void removeExtraEventSystems(const Object& scene) {
     auto systems = Scene::findAll<EventSystem>();
-    std::ranges::stable_partition(systems, [&](const auto& system) { return !system->object().isBelow(scene); });
+    std::ranges::stable_partition(systems,
+                                  [&](const auto& system) { return !system->object().isBelow(scene); });
     for (std::size_t extra = 1; extra < systems.size(); ++extra)
         systems[extra]->object().destroyAtEndOfFrame();
 }
@@ -196,8 +197,8 @@ bool Game::isPlaying() const {
 
 void Game::dispatchKeys() {
     static constexpr std::pair<Key, void (Game::*)()> hooks[] = {
-        {Key::back, &Game::onAndroidEscape}, {Key::home, &Game::onAndroidHome},
-        {Key::menu, &Game::onAndroidMenu},   {Key::left, &Game::onKeyboardLeft},
+        {Key::back, &Game::onAndroidEscape},  {Key::home, &Game::onAndroidHome},
+        {Key::menu, &Game::onAndroidMenu},    {Key::left, &Game::onKeyboardLeft},
         {Key::right, &Game::onKeyboardRight}, {Key::up, &Game::onKeyboardUp},
         {Key::down, &Game::onKeyboardDown},
     };
@@ -255,12 +256,16 @@ int Game::currStars() {
     if (!hasTimeLimit())
         return 0;
     const float time = playTime();
-    return time <= currLevel->timeGold ? 3 : time <= currLevel->timeSilver ? 2 : time <= currLevel->timeCooper ? 1 : 0;
+    return time <= currLevel->timeGold     ? 3
+           : time <= currLevel->timeSilver ? 2
+           : time <= currLevel->timeCooper ? 1
+                                           : 0;
 }
 
 void Game::outTime(float time) {
     if (interFace && currLevel)
-        interFace->SetProgressCircle(roundHalfEven(currLevel->timeCooper), roundHalfEven(time), getTimeMinSec(time, true));
+        interFace->SetProgressCircle(roundHalfEven(currLevel->timeCooper), roundHalfEven(time),
+                                     getTimeMinSec(time, true));
 }
 
 std::string Game::getTimeMinSec(float time, bool dig) {
@@ -278,7 +283,8 @@ int Game::failsInRow() {
 }
 
 float Game::simpleRate(int failsMax) {
-    return failsInRow() > 0 ? std::min(1.0f, static_cast<float>(failsInRow()) / static_cast<float>(failsMax)) : 0;
+    return failsInRow() > 0 ? std::min(1.0f, static_cast<float>(failsInRow()) / static_cast<float>(failsMax))
+                            : 0;
 }
 
 float Game::simpleRateStars() {
@@ -364,11 +370,13 @@ void Game::endByMessage(const std::string& message) {
 
 void Game::OutMenuIntro() {
     openCard("MENU-INTRO", object())
-        ->Init(currLevel->txt_title.GetString(), "", currLevel->txt_intro.GetString(), currLevel->audio_intro, 0);
+        ->Init(currLevel->txt_title.GetString(), "", currLevel->txt_intro.GetString(), currLevel->audio_intro,
+               0);
 }
 
 void Game::outMenuWin(int stars, const std::string& strResult) {
-    openCard("MENU-WIN", object())->Init("", strResult, currLevel->txt_finish.GetString(), currLevel->audio_finish, stars);
+    openCard("MENU-WIN", object())
+        ->Init("", strResult, currLevel->txt_finish.GetString(), currLevel->audio_finish, stars);
 }
 
 void Game::outMenuFail() {

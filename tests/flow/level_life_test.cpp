@@ -130,8 +130,11 @@ TEST_F(LevelLife, EasingFollowsTheLossesInARow) {
 }
 
 TEST_F(LevelLife, TheStarMarksSitAtTheirShareOfTheGauge) {
-    const auto level = openLevel("bare", "components: {Game: {ownLevel: {timeGold: 15, timeSilver: 30, timeCooper: 60}}}");
-    const auto direction = [&](const char* mark) { return unit(Vec2(level->object().find(mark)->localPosition())); };
+    const auto level =
+        openLevel("bare", "components: {Game: {ownLevel: {timeGold: 15, timeSilver: 30, timeCooper: 60}}}");
+    const auto direction = [&](const char* mark) {
+        return unit(Vec2(level->object().find(mark)->localPosition()));
+    };
     EXPECT_THAT(direction("star-dot-1"), isNear2({0, 1}));
     EXPECT_THAT(direction("star-dot-2"), isNear2({0, -1}));
     EXPECT_THAT(direction("star-dot-3"), isNear2({1, 0}));
@@ -173,7 +176,8 @@ TEST_F(Hub, OpensScenes) {
 }
 
 TEST_F(Hub, SendsOnlyWellFormedAddressesToTheBrowser) {
-    for (const char* message : {"https://example.org/a", "file:///etc/passwd#http://", "--flag http://example.org"})
+    for (const char* message :
+         {"https://example.org/a", "file:///etc/passwd#http://", "--flag http://example.org"})
         ObjBase::SendMessageUp(message);
     EXPECT_THAT(Headless::get().openedAddresses, testing::ElementsAre("https://example.org/a"));
 }

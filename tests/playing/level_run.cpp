@@ -30,12 +30,14 @@ ResultWatch::ResultWatch() {
         if (int count = 0; std::sscanf(std::string(line).c_str(), "result of %*s %d stars", &count) == 1)
             stars.push_back(count);
         if (level == Log::Level::error || std::getenv("VERBOSE"))
-            fmt::print(stderr, "{:7.2f} {}{}\n", Time::now(), level == Log::Level::error ? "error: " : "", line);
+            fmt::print(stderr, "{:7.2f} {}{}\n", Time::now(), level == Log::Level::error ? "error: " : "",
+                       line);
     });
 }
 
 LevelRun::LevelRun(Hand& hand, const ResultWatch& results, Playable playable, std::uint64_t seed)
-    : hand(hand), results(results), playable(std::move(playable)), seed(seed), resultsBefore(results.stars.size()) {}
+    : hand(hand), results(results), playable(std::move(playable)), seed(seed),
+      resultsBefore(results.stars.size()) {}
 
 void LevelRun::play(PlayerKind kind) {
     if (kind == PlayerKind::monkey)
@@ -45,8 +47,8 @@ void LevelRun::play(PlayerKind kind) {
     hand.choose("MENU-INTRO", "button-start");
 
     const Player& player = playable.player();
-    playScript(kind == PlayerKind::lose ? player.lose : player.win, kind == PlayerKind::child ? slowChild : Skill{},
-               kind == PlayerKind::pause);
+    playScript(kind == PlayerKind::lose ? player.lose : player.win,
+               kind == PlayerKind::child ? slowChild : Skill{}, kind == PlayerKind::pause);
     hand.lift();
     if (hasResult())
         hand.awaitCard(results.stars[resultsBefore] > 0 ? "MENU-WIN" : "MENU-FAIL");
@@ -136,7 +138,8 @@ std::uint64_t hashObjects(const std::function<bool(const Object&)>& counts) {
             return;
         const auto renderer = object.get<MeshRenderer>();
         const Vec3 corner = object.toWorld({1, 1, 0});
-        state += fmt::format("{} {} {} {};", object.name(), corner.x, corner.y, renderer ? renderer->alpha() : 1);
+        state +=
+            fmt::format("{} {} {} {};", object.name(), corner.x, corner.y, renderer ? renderer->alpha() : 1);
     });
     return std::hash<std::string>{}(state);
 }

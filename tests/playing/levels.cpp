@@ -7,7 +7,8 @@
 #include "flow/stars.h"
 
 Ref<Game> openLevel(const std::string& scene, std::string_view changes) {
-    Resources::mount(Resources::Kind::objectTemplate, Resources::find(Resources::Kind::scene, scene).value().parent_path(), "scenes/");
+    Resources::mount(Resources::Kind::objectTemplate,
+                     Resources::find(Resources::Kind::scene, scene).value().parent_path(), "scenes/");
     Game::SetCurrLevel(LEVELS::GetLevelByVisual(scene));
     return build(fmt::format("template: scenes/{}\n{}", scene, changes))->get<Game>();
 }
@@ -34,7 +35,8 @@ std::string gaugeText() {
 int fullStars(Ref<Object> parent) {
     int full = 0;
     for (int number = 1; number <= mostStars; ++number)
-        full += parent->find(fmt::format("star-{}", number))->get<SpriteTextureMap2D>()->getPictureName() == starPicture(true);
+        full += parent->find(fmt::format("star-{}", number))->get<SpriteTextureMap2D>()->getPictureName() ==
+                starPicture(true);
     return full;
 }
 

@@ -36,7 +36,8 @@ Vec2 Monkey::somethingTouchable(bool mayLeave) {
     std::vector<Ref<Object>> things;
     for (const Collider* collider : Collider::running()) {
         Object& thing = collider->object();
-        const bool spared = leadsOut(thing) ? !mayLeave : thing.name() == "button-pause" && random.integer(0, 8) > 0;
+        const bool spared =
+            leadsOut(thing) ? !mayLeave : thing.name() == "button-pause" && random.integer(0, 8) > 0;
         if (!spared && (!aimAtCard || isOnCard(thing)))
             things.emplace_back(thing);
     }

@@ -76,11 +76,16 @@ bool playAndReport(const Options& options) {
     playScene(options, results, expectedSeconds);
 
     const int stars = results.stars.empty() ? 0 : results.stars.front();
-    fmt::print(R"({{"scene": "{}", "result": "{}", "stars": {}, "results_recorded": {}, "game_seconds": {:.2f}, )"
-               R"("errors": {}, "state_hash": "{:016x}"}})"
-               "\n",
-               options.scene, results.stars.empty() ? "none" : stars > 0 ? "win" : "fail", stars, results.stars.size(),
-               Time::now(), Log::errorCount(), hashObjects([](const Object&) { return true; }));
+    fmt::print(
+        R"({{"scene": "{}", "result": "{}", "stars": {}, "results_recorded": {}, "game_seconds": {:.2f}, )"
+        R"("errors": {}, "state_hash": "{:016x}"}})"
+        "\n",
+        options.scene,
+        results.stars.empty() ? "none"
+        : stars > 0           ? "win"
+                              : "fail",
+        stars, results.stars.size(), Time::now(), Log::errorCount(),
+        hashObjects([](const Object&) { return true; }));
     return Log::errorCount() == 0 && reachedGoal(options.player, results.stars);
 }
 

@@ -18,9 +18,13 @@ Options parseOptions(int argc, char** argv) {
     task->add_flag("--list", options.list, "List the playable scenes");
     app.add_option("--player", player, "Who plays")->check(CLI::IsMember(players));
     app.add_option("--seed", options.seed, "Of the random numbers");
-    app.add_option("--size", size, "The screen in pixels, as WxH")->delimiter('x')->expected(2)->check(CLI::PositiveNumber);
+    app.add_option("--size", size, "The screen in pixels, as WxH")
+        ->delimiter('x')
+        ->expected(2)
+        ->check(CLI::PositiveNumber);
     app.add_option("--fps", options.fps, "Frames a second")->check(CLI::Range(10, 1000));
-    app.add_option("--fails", options.fails, "Losses in a row before this try")->check(CLI::NonNegativeNumber);
+    app.add_option("--fails", options.fails, "Losses in a row before this try")
+        ->check(CLI::NonNegativeNumber);
     app.add_flag("--mute", options.mute, "With the sound switched off");
     app.add_option("--shots", shots, "Save pictures in this folder");
     try {

@@ -48,9 +48,8 @@ inline float clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);
 }
 
-/// `from` at share 0 and `to` at share 1; not clamped.
-template <class T>
-T mix(T from, T to, float share) {
+/// `from` at share 0 and `to` at share 1; not clamped. Vectors have GLM's function of this name.
+inline float mix(float from, float to, float share) {
     return from + (to - from) * share;
 }
 

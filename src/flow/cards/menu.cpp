@@ -144,7 +144,8 @@ std::vector<Ref<Object>> Menu::attachTapAction(const std::string& objName, const
     return attachTapAction(object(), objName, action);
 }
 
-std::vector<Ref<Object>> Menu::attachTapAction(Ref<Object> objParent, const std::string& objName, const Action& action) {
+std::vector<Ref<Object>> Menu::attachTapAction(Ref<Object> objParent, const std::string& objName,
+                                               const Action& action) {
     const auto buttons = findWithNameDeepSet(objParent, objName);
     for (const Ref<Object>& button : buttons)
         attachTapAction(button, action);
@@ -164,7 +165,8 @@ std::vector<Ref<Object>> Menu::attachTouchAction(const std::string& objName, con
     return AttachTouchAction(object(), objName, action);
 }
 
-std::vector<Ref<Object>> Menu::AttachTouchAction(Ref<Object> objParent, const std::string& objName, const Action& action) {
+std::vector<Ref<Object>> Menu::AttachTouchAction(Ref<Object> objParent, const std::string& objName,
+                                                 const Action& action) {
     const auto buttons = findWithNameDeepSet(objParent, objName);
     for (const Ref<Object>& button : buttons)
         AttachTouchAction(button, action);

@@ -41,11 +41,13 @@ public:
     /// Makes plain pictures touchable.
     std::vector<Ref<Object>> attachTapAction(const std::string& objName, const Action& action);
     /// Adds a collider where there is none, but no `TouchObject`.
-    static std::vector<Ref<Object>> attachTapAction(Ref<Object> objParent, const std::string& objName, const Action& action);
+    static std::vector<Ref<Object>> attachTapAction(Ref<Object> objParent, const std::string& objName,
+                                                    const Action& action);
     static void attachTapAction(Ref<Object> obj, const Action& action);
     /// These add nothing.
     std::vector<Ref<Object>> attachTouchAction(const std::string& objName, const Action& action);
-    static std::vector<Ref<Object>> AttachTouchAction(Ref<Object> objParent, const std::string& objName, const Action& action);
+    static std::vector<Ref<Object>> AttachTouchAction(Ref<Object> objParent, const std::string& objName,
+                                                      const Action& action);
     static Ref<Object> AttachTouchAction(Ref<Object> obj, const Action& action);
 
     void CatchMessage(const std::string& message) override;

@@ -24,7 +24,8 @@ void MenuClass::SetText(Ref<Object> objParent, const std::string& objName, const
     SetText(objParent, objName, &everywhere);
 }
 
-void MenuClass::SetText(Ref<Object> objParent, const std::string& objName, const std::string& str, FONT::FontType fontType) {
+void MenuClass::SetText(Ref<Object> objParent, const std::string& objName, const std::string& str,
+                        FONT::FontType fontType) {
     for (const Ref<Object>& node : findWithNameDeepSet(objParent, objName)) {
         const auto text = node->get<ObjectText>();
         text->setTextAll(str);

@@ -21,7 +21,8 @@ void show(ObjectText& label, const std::string& text) {
 void MenuEnterCode::EnterCode(Action onSuccess, Action onCancel, const std::string& title) {
     constexpr float inFrontOfOtherCards = 3;
     if (!menuEnter)
-        menuEnter = PUBLIC::GetMenu("MENU-ENTER-CODE", PUBLIC::mainCamera(), inFrontOfOtherCards)->get<MenuEnterCode>();
+        menuEnter = PUBLIC::GetMenu("MENU-ENTER-CODE", PUBLIC::mainCamera(), inFrontOfOtherCards)
+                        ->get<MenuEnterCode>();
     menuEnter->Init(std::move(onSuccess), std::move(onCancel), title);
     menuEnter->Activate();
 }
@@ -64,7 +65,8 @@ void MenuEnterCode::outEnter(std::string str) {
 }
 
 int MenuEnterCode::getNumber(int id) const {
-    const auto key = std::ranges::find(objNumbers, id, [](const Ref<Object>& number) { return number->id(); });
+    const auto key =
+        std::ranges::find(objNumbers, id, [](const Ref<Object>& number) { return number->id(); });
     return key == objNumbers.end() ? -1 : static_cast<int>(key - objNumbers.begin());
 }
 
