@@ -1,5 +1,7 @@
 #include "engine/frame.h"
 
+#include "engine/animation/clip_player.h"
+#include "engine/animation/tween.h"
 #include "engine/audio/channel.h"
 #include "engine/audio/sound_source.h"
 #include "engine/base/time.h"
@@ -26,8 +28,10 @@ void Frame::run(double realSeconds) {
     world.step(StepGroup::early);
     world.step(StepGroup::normal);
 
+    Tweens::advance();
     Tasks::resumeDue();
     Physics::advance();
+    ClipPlayer::advanceAll();
 
     Tasks::resumeAtEndOfFrame();
     world.destroyDeferred();

@@ -46,6 +46,13 @@ Steps<T> readSteps(const Data& data, float length) {
     return steps;
 }
 
+Steps<std::string> readPictures(const Data& data, float length) {
+    for (const Data& key : data.entries())
+        if (key.text().ends_with(".png"))
+            key.fail("a clip names its pictures without the extension");
+    return readSteps<std::string>(data, length);
+}
+
 Track readTrack(const Data& data, float length) {
     static const std::map<std::string_view, Curve Track::*> curves{
         {"x", &Track::x},           {"y", &Track::y},
@@ -59,7 +66,7 @@ Track readTrack(const Data& data, float length) {
         if (const auto curve = curves.find(channel.key()); curve != curves.end())
             track.*curve->second = readCurve(channel, length);
         else if (channel.key() == "picture")
-            track.picture = readSteps<std::string>(channel, length);
+            track.picture = readPictures(channel, length);
         else if (channel.key() == "active")
             track.active = readSteps<bool>(channel, length);
         else
