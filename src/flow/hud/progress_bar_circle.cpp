@@ -2,6 +2,7 @@
 
 #include "core/text/object_text.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/fill_image.h"
 
 REGISTER_COMPONENT(ProgressBarCircle);
 
@@ -39,7 +40,9 @@ void ProgressBarCircle::Redraw(float count, bool invert) {
 
 void ProgressBarCircle::draw(float count, const std::string& label, bool invert) {
     const float ratio = std::max(shareOf(roundHalfEven(invert ? maxCount - count : count)), leastRatio);
-    if (circle)
+    if (circleProgress)
+        circleProgress->setFillAmount(1 - ratio);
+    else if (circle)
         circle->setCutoff(ratio);
     if (txt && (txt->text != label || txt->textRus != label)) {
         txt->setTextAll(label);

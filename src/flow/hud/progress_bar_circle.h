@@ -2,6 +2,7 @@
 
 #include "flow/hud/progress_bar.h"
 
+class FillImage;
 class MeshRenderer;
 class ObjectText;
 
@@ -11,7 +12,8 @@ class ProgressBarCircle : public ProgressBar {
 public:
     std::string circleName = "circle"; ///< A picture whose alpha rises around the ring.
     std::string txtName = "txt";
-    COMPONENT(ProgressBarCircle, ProgressBar, circleName, txtName)
+    Ref<FillImage> circleProgress; ///< When set, this is the cover.
+    COMPONENT(ProgressBarCircle, ProgressBar, circleName, txtName, circleProgress)
 
     using ProgressBar::Init;
     void Init(int newMaxCount, int count, const std::string& strCount);
