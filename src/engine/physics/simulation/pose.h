@@ -11,7 +11,7 @@ struct Pose {
     static Pose of(const Transform& object) { return {object.position(), object.rotation()}; }
     static Pose between(const Pose& from, const Pose& to, float share) {
         const bool turns = from.rotation != to.rotation;
-        return {::mix(from.position, to.position, share),
+        return {glm::mix(from.position, to.position, share),
                 turns ? glm::normalize(glm::slerp(from.rotation, to.rotation, share)) : to.rotation};
     }
 
