@@ -9,7 +9,8 @@
 ///
 /// The components on a collider's object and on its body's object hear once that the contact
 /// begins, in each later physics step that it lasts, and once that it ends. Each pair of colliders
-/// is a contact of its own. One also ends when either collider is switched off or destroyed, so at
+/// is a contact of its own, and a bounce has already happened when its beginning is heard.
+/// One also ends when either collider is switched off or destroyed, so at
 /// the end the handles may be empty, as they may be once an earlier listener has destroyed something.
 /// The other object's id, name and tag can always be read.
 struct Contact {

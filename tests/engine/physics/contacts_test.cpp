@@ -106,6 +106,22 @@ TEST(Contacts, AFastBallReportsAThinTriggerAndEachBounce) {
     EXPECT_TRUE(diaryOf("ball").first.isTrigger);
 }
 
+TEST(Contacts, BeginOnlyOnceTheBounceHasHappened) {
+    build("{name: wall, position: [100, 0], components: {BoxCollider: {size: [20, 200]}}}");
+    for (int speed = 100; speed < 600; speed += 7) {
+        const auto ball = build("{name: ball, components: {Body: {useGravity: false}, ContactDiary: {}, "
+                                "SphereCollider: {radius: 20, surface: {bounce: 0.5}}}}");
+        const auto body = ball->get<Body>();
+        body->velocity.x = speed;
+        diaryOf("ball").atBeginning = [&](const Contact&) {
+            EXPECT_NEAR(body->velocity.x, -speed / 2.0f, 1);
+        };
+        runFor(1);
+        EXPECT_THAT(diaryOf("ball").entries, ElementsAre("+wall", "-wall"));
+        ball->destroy();
+    }
+}
+
 TEST(Contacts, NeedABodyOnOneSideThoughItMayBeKinematicOrAsleep) {
     const auto scene = build(R"(
 children:

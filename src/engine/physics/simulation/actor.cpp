@@ -23,6 +23,24 @@ bool isSameShape(const Actor::Piece& a, const Actor::Piece& b) {
            glm::length(a.shape.rotation - b.shape.rotation) < 1e-4f;
 }
 
+/// Bullet's capsule rocks and hops on flat ground. One that lies in the plane of the screen has
+/// the same outline as a box between two balls, and those glide.
+std::vector<Actor::Piece> withFlatCapsules(const std::vector<Actor::Piece>& pieces) {
+    std::vector<Actor::Piece> result;
+    for (const auto& [shape, surface] : pieces) {
+        const Vec3 toEnd = shape.rotation * shape.halfSize;
+        if (shape.radius <= 0 || shape.halfSize.y <= 0 || std::abs(toEnd.z) > 0.01f * shape.halfSize.y) {
+            result.push_back({shape, surface});
+            continue;
+        }
+        result.push_back(
+            {{shape.centre, shape.rotation, {shape.radius, shape.halfSize.y, shape.radius}}, surface});
+        for (const Vec3& end : {shape.centre - toEnd, shape.centre + toEnd})
+            result.push_back({{end, {}, {}, shape.radius}, surface});
+    }
+    return result;
+}
+
 std::unique_ptr<btCollisionShape> makeSolid(const Shape& shape) {
     const float radius = shape.radius / unitsPerMetre;
     if (radius > 0 && shape.halfSize.y > 0)
@@ -63,6 +81,7 @@ const Actor& Actor::of(const btCollisionObject& object) {
 }
 
 bool Actor::shapeAs(std::vector<Piece> newPieces, float newMass) {
+    newPieces = withFlatCapsules(newPieces);
     if (newMass == mass && std::ranges::equal(newPieces, ownPieces, isSameShape)) {
         for (std::size_t i = 0; i < ownPieces.size(); ++i)
             ownPieces[i].surface = newPieces[i].surface;
@@ -88,6 +107,10 @@ Pose Actor::pose() const {
 
 void Actor::setPose(const Pose& pose) {
     rigid.setCenterOfMassTransform(toMetres(pose * Pose{centreOfMass, {}}));
+}
+
+Vec3 Actor::velocityAt(Vec3 point) const {
+    return fromMetres(rigid.getVelocityInLocalPoint(toMetres(point) - rigid.getCenterOfMassPosition()));
 }
 
 btTransform Actor::fromCentreOfMass(const Pose& frame) const {

@@ -33,6 +33,8 @@ public:
 
     Pose pose() const;
     void setPose(const Pose& pose);
+    /// Of a point of the world that moves with the actor, in scene units per second.
+    Vec3 velocityAt(Vec3 point) const;
     /// A frame that is given relative to the actor's pose, as Bullet's joints want it.
     btTransform fromCentreOfMass(const Pose& frame) const;
 

@@ -10,14 +10,11 @@ namespace {
 // In scene units. The two differ so that a body which trembles on the ground keeps its contact.
 constexpr float meetingGap = 1;
 constexpr float partingGap = 2;
+/// Scene units per second at which a gap counts as closing.
+constexpr float slowestApproach = 20;
 
 /// Boxes are measured with edges this round, so that their cores stay apart while they rest.
 constexpr float leastRadius = 0.25f;
-
-struct Meeting {
-    Vec3 point;
-    Vec3 normal;
-};
 
 /// A shape in the form that Bullet measures distances between.
 struct Convex {
@@ -33,7 +30,7 @@ struct Convex {
     btTransform place;
 };
 
-/// Where two shapes are within `gap` of each other, with the normal from `b` to `a`.
+/// Where two shapes are within `gap` of each other.
 std::optional<Meeting> meet(const Shape& a, const Shape& b, float gap) {
     if (!a.extent(gap).overlaps(b.extent()))
         return std::nullopt;
@@ -44,16 +41,18 @@ std::optional<Meeting> meet(const Shape& a, const Shape& b, float gap) {
 
     if (btGjkEpaSolver2::Distance(&first.box, first.place, &second.box, second.place, guess, result)) {
         const Vec3 across = fromMetres(result.witnesses[0] - result.witnesses[1]);
-        if (glm::length(across) > first.radius + second.radius + gap)
+        const float distance = glm::length(across) - first.radius - second.radius;
+        if (distance > gap)
             return std::nullopt;
         if (const Vec3 normal = unit(across); normal != Vec3())
-            return Meeting{a.centre + fromMetres(result.witnesses[1]) + normal * second.radius, normal};
+            return Meeting{a.centre + fromMetres(result.witnesses[1]) + normal * second.radius, normal,
+                           distance <= 0};
     }
     if (btGjkEpaSolver2::Penetration(&first.box, first.place, &second.box, second.place, guess, result))
         if (const Vec3 normal = unit(fromMetres(result.witnesses[1] - result.witnesses[0])); normal != Vec3())
-            return Meeting{a.centre + fromMetres(result.witnesses[1]), normal};
+            return Meeting{a.centre + fromMetres(result.witnesses[1]), normal, true};
     // The cores overlap, but so evenly that no side is the nearest way out.
-    return Meeting{b.nearestOnCore(a.centre), {0, 1, 0}};
+    return Meeting{b.nearestOnCore(a.centre), {0, 1, 0}, true};
 }
 
 } // namespace
@@ -90,29 +89,37 @@ bool ContactWatch::Touch::isStillThere() const {
 }
 
 void ContactWatch::Touch::announce(ContactPhase phase) const {
-    a.hear(phase, b, point, normal);
-    b.hear(phase, a, point, -normal);
+    a.hear(phase, b, meeting.point, meeting.normal);
+    b.hear(phase, a, meeting.point, -meeting.normal);
+}
+
+/// Such a pair is left to the next step, so that a listener always finds a collision resolved.
+bool ContactWatch::Pair::isAboutToCollide() const {
+    if (touchedBefore || meeting->overlaps || a.collider->isTrigger || b.collider->isTrigger)
+        return false;
+    const auto velocityOf = [&](const Probe& probe) {
+        return probe.mover ? probe.mover->actor.velocityAt(meeting->point) : Vec3();
+    };
+    return glm::dot(velocityOf(b) - velocityOf(a), meeting->normal) > slowestApproach;
 }
 
 void ContactWatch::watch(const Probe& a, const Probe& b) {
     const auto isThisPair = [&](const Touch& touch) { return touch.isBetween(a.collider, b.collider); };
-    watched.push_back({a, b, std::ranges::any_of(touches, isThisPair)});
+    watched.push_back({a, b, std::ranges::any_of(touches, isThisPair), std::nullopt});
 }
 
 void ContactWatch::sample() {
-    std::erase_if(watched, [this](const Pair& pair) {
-        const auto meeting =
-            meet(pair.a.inWorld(), pair.b.inWorld(), pair.touchedBefore ? partingGap : meetingGap);
-        if (meeting)
-            found.push_back(
-                {Side(pair.a), Side(pair.b), meeting->point, meeting->normal, pair.touchedBefore});
-        return meeting.has_value();
-    });
+    for (Pair& pair : watched)
+        if (!pair.meeting)
+            pair.meeting =
+                meet(pair.a.inWorld(), pair.b.inWorld(), pair.touchedBefore ? partingGap : meetingGap);
 }
 
 void ContactWatch::report() {
-    watched.clear();
-    std::vector<Touch> ended = std::exchange(touches, std::exchange(found, {}));
+    std::vector<Touch> ended = std::exchange(touches, {});
+    for (const Pair& pair : std::exchange(watched, {}))
+        if (pair.meeting && !pair.isAboutToCollide())
+            touches.push_back({Side(pair.a), Side(pair.b), *pair.meeting, pair.touchedBefore});
     std::erase_if(ended, [this](const Touch& old) {
         return std::ranges::any_of(touches, [&](const Touch& touch) {
             return touch.isBetween(old.a.collider.get(), old.b.collider.get());

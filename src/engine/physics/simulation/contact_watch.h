@@ -3,6 +3,7 @@
 #include "engine/physics/contact.h"
 #include "engine/physics/simulation/mover.h"
 
+#include <optional>
 #include <vector>
 
 /// A collider as it takes part in one step.
@@ -12,6 +13,13 @@ struct Probe {
     Shape shape;        ///< Relative to the mover, or else in the world.
 
     Shape inWorld() const { return mover ? mover->pose() * shape : shape; }
+};
+
+/// Where two shapes are closest.
+struct Meeting {
+    Vec3 point;
+    Vec3 normal;   ///< From the second shape to the first.
+    bool overlaps; ///< False while a gap is left.
 };
 
 /// Finds out which colliders touch, and tells their components. It measures for itself rather than
@@ -45,8 +53,7 @@ private:
     struct Touch {
         Side a;
         Side b;
-        Vec3 point;
-        Vec3 normal; ///< From `b` to `a`.
+        Meeting meeting;
         bool hasBegun = false;
 
         bool isBetween(const Collider* one, const Collider* other) const;
@@ -58,9 +65,11 @@ private:
         Probe a;
         Probe b;
         bool touchedBefore;
+        std::optional<Meeting> meeting; ///< The first of this step.
+
+        bool isAboutToCollide() const;
     };
 
-    std::vector<Pair> watched;  ///< Those not yet found touching in this step.
-    std::vector<Touch> found;   ///< In this step.
+    std::vector<Pair> watched;
     std::vector<Touch> touches; ///< Those that have begun and not ended.
 };

@@ -18,6 +18,7 @@ constexpr float contactReach = 0.4f;
 constexpr float slowestBounce = 60;
 /// A ledge lower than this between two colliders counts as a seam, which stops nothing.
 constexpr float seamHeight = 3;
+constexpr float roundingError = 0.0005f;
 
 class TunedWorld : public btDiscreteDynamicsWorld {
 public:
@@ -39,18 +40,13 @@ protected:
     }
 
 private:
-    struct Ground {
-        const Actor::Piece* piece;
-        Shape shape; ///< In the world.
-    };
-
     void gatherGround() {
         ground.clear();
         for (int i = 0; i < getNumCollisionObjects(); ++i) {
             const Actor& actor = Actor::of(*getCollisionObjectArray()[i]);
             if (!actor.isPushable())
                 for (const Actor::Piece& piece : actor.pieces())
-                    ground.push_back({&piece, actor.pose() * piece.shape});
+                    ground.push_back(actor.pose() * piece.shape);
         }
     }
 
@@ -83,14 +79,13 @@ private:
         if (std::abs(outwards.z) < 0.01f)
             onGround.z = fromMetres((groundIsB ? a : b).rigid.getCenterOfMassPosition()).z;
         const Actor::Piece& piece = groundIsB ? b.pieces()[point.m_index1] : a.pieces()[point.m_index0];
-        return isCovered(onGround + outwards * seamHeight, piece);
-    }
 
-    /// Above an open surface, no other ground is nearer than that surface.
-    bool isCovered(Vec3 abovePiece, const Actor::Piece& piece) const {
-        return std::ranges::any_of(ground, [&](const Ground& other) {
-            return other.piece != &piece && other.shape.distanceTo(abovePiece) < 0.999f * seamHeight;
-        });
+        // Above an open surface, no other ground is nearer than that surface.
+        const Vec3 above = onGround + outwards * seamHeight;
+        const Shape met = (groundIsB ? b : a).pose() * piece.shape;
+        const float clearance = std::min(met.distanceTo(above), seamHeight) - roundingError;
+        return std::ranges::any_of(ground,
+                                   [&](const Shape& other) { return other.distanceTo(above) < clearance; });
     }
 
     static void applySurfaces(const btPersistentManifold& manifold, btManifoldPoint& point, float seconds) {
@@ -100,20 +95,18 @@ private:
         const Surface& second = b.pieces()[point.m_index1].surface;
         point.m_combinedFriction = std::sqrt(std::max(first.friction * second.friction, 0.0f));
 
-        const auto velocityOf = [&](const btRigidBody& rigid) {
-            return rigid.getVelocityInLocalPoint(point.m_positionWorldOnB - rigid.getCenterOfMassPosition());
-        };
-        const float approach = (velocityOf(b.rigid) - velocityOf(a.rigid)).dot(point.m_normalWorldOnB);
-        const float touching = -restingOverlap / unitsPerMetre;
-        const bool hits =
-            approach > slowestBounce / unitsPerMetre && point.getDistance() - approach * seconds < touching;
+        const Vec3 place = fromMetres(point.m_positionWorldOnB);
+        const float approach =
+            glm::dot(b.velocityAt(place) - a.velocityAt(place), fromBullet(point.m_normalWorldOnB));
+        const float gap = point.getDistance() * unitsPerMetre + restingOverlap;
+        const bool hits = approach > slowestBounce && approach * seconds > gap;
         point.m_combinedRestitution = hits ? clamp01(std::max(first.bounce, second.bounce)) : 0;
         // Bullet would take the gap that is still open out of the bounce.
-        if (point.m_combinedRestitution > 0)
-            point.setDistance(std::min(point.getDistance(), touching));
+        if (point.m_combinedRestitution > 0 && gap > 0)
+            point.setDistance(-restingOverlap / unitsPerMetre);
     }
 
-    std::vector<Ground> ground; ///< Every piece that cannot be pushed.
+    std::vector<Shape> ground; ///< Every piece that cannot be pushed, in the world.
 };
 
 } // namespace
