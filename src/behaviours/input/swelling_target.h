@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/touch_object.h"
+
+/// Swells when it is hit or touched, and shrinks back. After its first touch it never swells again.
+class ObjectTarget : public TouchObject {
+public:
+    float enlargeScale = 1.5f;
+    COMPONENT(ObjectTarget, TouchObject, enlargeScale)
+
+protected:
+    void whenStarted() override { startScale = object().localScale(); }
+    void whenContactBegins(const Contact& contact) override;
+    void onTouchAction() override;
+    void Update_This() override;
+
+private:
+    void enlarge();
+
+    Vec3 startScale;
+    Vec3 myScale;
+    bool isScaled = false; ///< Keeps it from swelling.
+    bool isTouched = false;
+};

@@ -1,0 +1,93 @@
+#include "behaviours/layout/screen_anchors.h"
+
+#include "core/screen/design_camera.h"
+#include "core/sprites/sprite_2d.h"
+#include "core/sprites/sprite_texture_map_2d.h"
+#include "engine/platform/screen.h"
+#include "services/ads/banner.h"
+
+REGISTER_COMPONENT(ObjectUpperBanner);
+REGISTER_COMPONENT(ObjectFitToScreen);
+REGISTER_COMPONENT(ObjectOnSide);
+REGISTER_COMPONENT(ScreenAnchor);
+REGISTER_COMPONENT(ObjectOnScreen);
+
+namespace {
+
+using AlignX = ObjectOnSide::AlignX;
+using AlignY = ObjectOnSide::AlignY;
+
+/// `inset` is measured from the chosen edges towards the centre.
+void putAtEdges(Object& object, AlignX alignX, AlignY alignY, Vec2 inset) {
+    const Vec2 reach = TouchObject::screenSize() / 2.0f - inset;
+    Vec3 place = object.localPosition();
+    if (alignX != AlignX::NONE)
+        place.x = alignX == AlignX::RIGHT ? reach.x : -reach.x;
+    if (alignY != AlignY::NONE)
+        place.y = alignY == AlignY::TOP ? reach.y : -reach.y;
+    if (place != object.localPosition())
+        object.setLocalPosition(place);
+}
+
+float wrapped(float place, float halfScreen, float margin) {
+    const float entry = halfScreen + 0.9f * margin;
+    if (place <= -halfScreen - margin)
+        return entry;
+    return place >= halfScreen + margin ? -entry : place;
+}
+
+} // namespace
+
+void ObjectUpperBanner::place() {
+    const float height = BANNER::getSize().y;
+    const float rate = TouchObject::getRate();
+    if (height == bannerH && rate == cameraSize)
+        return;
+    bannerH = height;
+    cameraSize = rate;
+    object().setLocalY(TouchObject::screenToWorldY(height - Screen::height() / 2));
+}
+
+void ObjectFitToScreen::whenStarted() {
+    spr = object().get<Sprite2D>();
+    sprTex = object().get<SpriteTextureMap2D>();
+    scale = object().localScale();
+    onResize();
+}
+
+void ObjectFitToScreen::onResize() {
+    const Vec2 screen = TouchObject::screenSize();
+    if (spr) {
+        if (const Vec2 size = fitted(spr->size, screen); size != spr->size)
+            spr->setSize(size.x, size.y);
+    } else if (sprTex) {
+        if (const Vec2 size = fitted(sprTex->size, screen); size != sprTex->size * sprTex->scale)
+            sprTex->setSize(size.x, size.y);
+    } else {
+        const Vec2 design(Camera2D::targetWidth, Camera2D::targetHeight);
+        object().setLocalScale(scale * Vec3(fitted(Vec2(1), screen / design), 1));
+    }
+}
+
+Vec2 ObjectFitToScreen::fitted(Vec2 own, Vec2 full) const {
+    if (proportional && (fitX || fitY))
+        return Vec2(fitY ? full.y : full.x);
+    return {fitX ? full.x : own.x, fitY ? full.y : own.y};
+}
+
+void ObjectOnSide::whenStarted() {
+    putAtEdges(object(), alignX, alignY, {0, 0});
+}
+
+void ScreenAnchor::place() {
+    const float banner = alignY == AlignY::BOTTOM ? TouchObject::screenToWorldY(BANNER::getSize().y) : 0;
+    putAtEdges(object(), alignX, alignY, offset + Vec2(0, banner));
+}
+
+void ObjectOnScreen::eachFrame() {
+    if (frozen)
+        return;
+    const Vec2 half = TouchObject::screenSize() / 2.0f;
+    const Vec3 place = object().position();
+    object().setPosition({wrapped(place.x, half.x, dx), wrapped(place.y, half.y, dy), 0});
+}
