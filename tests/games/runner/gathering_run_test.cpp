@@ -44,12 +44,14 @@ TEST(GatheringRun, LosesAStarAtOneAndTwoMistakesAndTheLevelAtFive) {
     EXPECT_EQ(Game::failsInRow(), 1);
 }
 
-TEST(GatheringRun, AUsedBonusForgivesOnlyOnceAndMissedItemsCanCount) {
-    // The bonus is taken just before its segment is recycled, and is still within reach afterwards.
-    startRun("countMissedItems: true, itemRadius: 200",
-             "{tag: ITEM, position: [100, 100]}, {tag: ITEM, position: [150, 100]}, {tag: BONUS, position: [1390, 0]}");
-    runFor(12);
+TEST(GatheringRun, MissedItemsCanCountAndABonusForgivesOneOnce) {
+    startRun("countMissedItems: true", "{tag: ITEM, position: [300, 100]}, {tag: BONUS, position: [700, 0]}");
+    runFor(5);
+    EXPECT_EQ(gaugeText(), "3") << "one item was behind the walker from the start";
+    const auto bonuses = Scene::findAllByTag("BONUS").size();
+    runFor(2);
     EXPECT_EQ(gaugeText(), "4");
+    EXPECT_EQ(Scene::findAllByTag("BONUS").size(), bonuses - 1);
 }
 
 TEST(GatheringRun, ManyLivesWidenTheStarsAndTimeAloneCanCostThem) {
