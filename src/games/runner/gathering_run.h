@@ -14,7 +14,8 @@ public:
     float failAddTime = -1; ///< When positive, this many seconds without a change add a mistake.
     int bonusValue = 1;     ///< Mistakes that one bonus forgives.
     bool countMissedItems = false;
-    COMPONENT(GameRun, TreadmillRunner, itemsCountMax, failCountMax, failAddTime, bonusValue, countMissedItems)
+    COMPONENT(GameRun, TreadmillRunner, itemsCountMax, failCountMax, failAddTime, bonusValue,
+              countMissedItems)
 
     int currStars() override;
 
@@ -37,7 +38,9 @@ private:
     void correctParams();
     void initProgress();
     std::vector<int> getBonusIdxs(const std::vector<Ref<Object>>& prototypes) const;
-    static bool isInList(int value, const std::vector<int>& list) { return std::ranges::count(list, value) > 0; }
+    static bool isInList(int value, const std::vector<int>& list) {
+        return std::ranges::count(list, value) > 0;
+    }
 
     void onUp() { pushWalker(1); }
     void onDown() { pushWalker(-1); }

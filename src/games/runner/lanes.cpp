@@ -4,7 +4,8 @@
 #include "engine/scene/object.h"
 
 Lanes::Lanes(const std::vector<Vec3>& ways, float scaleFar)
-    : nearest(ways.at(0)), farthest(ways.back()), farScale(scaleFar), waysDist(distanceXY(ways.at(1), ways[0])) {
+    : nearest(ways.at(0)), farthest(ways.back()), farScale(scaleFar),
+      waysDist(distanceXY(ways.at(1), ways[0])) {
     for (std::size_t way = 2; way < ways.size(); ++way)
         waysDist = std::min(waysDist, distanceXY(ways[way], ways[way - 1]));
 }

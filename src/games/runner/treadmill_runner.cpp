@@ -118,7 +118,8 @@ Ref<Object> TreadmillRunner::missObjs(HitList& list) const {
     if (std::abs(forward) != 1)
         return nullptr;
     const float walkerX = walker->object().position().x;
-    return takeFirst(list, [&](const Object& thing) { return (walkerX - thing.position().x) * forward > 2 * itemRadius; });
+    return takeFirst(
+        list, [&](const Object& thing) { return (walkerX - thing.position().x) * forward > 2 * itemRadius; });
 }
 
 void TreadmillRunner::fadeAway(Ref<Object> thing) {

@@ -9,14 +9,16 @@ namespace {
 /// A track of one kind of segment, with the controller at its defaults but for `fields`.
 /// The first two segments are copies of it too, so its things are ahead of the walker from the start.
 Ref<GameRun> startRun(std::string_view fields, std::string_view things = "") {
-    addResource(Resources::Kind::scene, "track", fmt::format(R"(
+    addResource(Resources::Kind::scene, "track",
+                fmt::format(R"(
 components:
   GameRun: {{ownLevel: {{id: track}}, ways: [[0, 0, 0], [0, 100, 20]], {}}}
 children:
   - {{name: WALKER, template: cast/timpo, components: {{ObjectAnimationPlayer: {{clips: [cast/run, cast/bump]}}}}}}
   - {{name: SEGMENTS, children: [{{name: segment, children: [{}]}}]}}
   - {{name: PROGRESS, components: {{ProgressBar: }}}}
-  - {{name: PROGRESS-FAIL, components: {{ProgressBar: }}}})", fields, things));
+  - {{name: PROGRESS-FAIL, components: {{ProgressBar: }}}})",
+                            fields, things));
     return startLevel("track").as<GameRun>();
 }
 
@@ -28,7 +30,8 @@ float trackSpeed() {
 }
 
 TEST(GatheringRun, SpeedsUpWithEachCycleByTheItemsCaught) {
-    startRun("", "{tag: ITEM, position: [300, 0]}, {tag: ITEM, position: [600, 0]}, {tag: ITEM, position: [800, 100]}");
+    startRun("", "{tag: ITEM, position: [300, 0]}, {tag: ITEM, position: [600, 0]}, {tag: ITEM, position: "
+                 "[800, 100]}");
     EXPECT_NEAR(trackSpeed(), 100, 1);
     runFor(10.5);
     EXPECT_NEAR(trackSpeed(), 100 + 400 * 2 / 20, 1);
