@@ -1,8 +1,8 @@
 #include "core/stores/json_store.h"
 
 #include "core/account.h"
+#include "core/obj_base.h"
 #include "engine/base/utf8.h"
-#include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 
 namespace {
@@ -58,8 +58,8 @@ Task JsonStoreClass::IELoadFromURL(std::string url, TextCallback callback) {
 }
 
 Ref<Component> JsonStoreClass::root() {
-    if (const Ref<Object> root = Scene::findByName("Root"); root && root->get<Component>())
-        return root->get<Component>();
+    if (ObjBase::Root)
+        return ObjBase::Root->get<Component>();
     static Ref<DownloadHost> standIn;
     if (!standIn) {
         const Ref<Object> object = Object::create("Downloads");

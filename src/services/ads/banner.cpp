@@ -14,7 +14,6 @@ namespace {
 constexpr float firstBannerDelay = 3;
 
 TaskHandle startOnRoot(Task task) {
-    ObjBase::initROOT();
     return JsonStoreClass::root()->startTask(std::move(task));
 }
 
@@ -23,6 +22,7 @@ TaskHandle startOnRoot(Task task) {
 // The configuration.
 
 void BANNER::Init(bool showBanner) {
+    initROOT();
     Log::info("Ads-Ads-Ads BANNER.Init showBanner={}", showBanner ? "True" : "False");
     showBannerOnStart = showBanner;
     if (recordAds)

@@ -24,10 +24,9 @@ std::string describeLevel(std::string_view id) {
 } // namespace
 
 void Analytics::Init() {
-    if (Instance)
-        return;
     ObjBase::initROOT();
-    Instance = ObjBase::Root->add<Analytics>();
+    if (!Instance)
+        Instance = ObjBase::Root->add<Analytics>();
 }
 
 void Analytics::Close() {
