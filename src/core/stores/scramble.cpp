@@ -5,6 +5,8 @@
 
 #include <sodium.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int variant = sodium_base64_VARIANT_ORIGINAL;
@@ -35,6 +37,9 @@ std::string Scramble::GetBase64(std::string_view text) {
 std::optional<std::string> Scramble::Base64ToString(std::string_view base64) {
     if (base64.empty())
         return "";
+    // Where char is signed, libsodium takes a byte above 127 for a digit.
+    if (std::ranges::any_of(base64, [](unsigned char byte) { return byte >= asciiEnd; }))
+        return std::nullopt;
     std::string text(base64.size(), '\0');
     std::size_t length = 0;
     if (sodium_base642bin(reinterpret_cast<unsigned char*>(text.data()), text.size(), base64.data(),

@@ -1,0 +1,181 @@
+#include "core/account.h"
+#include "engine/base/random.h"
+#include "engine/platform/headless/headless.h"
+#include "engine/storage/files.h"
+#include "support/full_disk.h"
+#include "support/scratch_folder.h"
+#include "support/stage.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+const std::string mark = "\xEF\xBB\xBF";
+
+const std::string playedAccount = R"(<?xml version="1.0" encoding="utf-16"?>
+<RecordAccount xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:xsd="http://www.w3.org/2001/XMLSchema">
+  <score>0</score>
+  <results>
+    <RecordResult>
+      <scene_id>scene-1</scene_id>
+      <stars>2</stars>
+      <fails_inrow>1</fails_inrow>
+      <first_win_time>0</first_win_time>
+    </RecordResult>
+  </results>
+  <musicOn>false</musicOn>
+  <soundOn>true</soundOn>
+  <language>Ukrainian</language>
+  <microphoneOn>false</microphoneOn>
+  <puzzle_ixs>
+    <int>1</int>
+    <int>0</int>
+  </puzzle_ixs>
+  <xk>false</xk>
+  <birthday>132223104000000000</birthday>
+  <webStoreLoginState>SignedOut</webStoreLoginState>
+</RecordAccount>)";
+
+std::string savedDocument() {
+    const std::string bytes = Files::read("account.save").value();
+    EXPECT_THAT(bytes, testing::StartsWith(mark));
+    return Scramble::DecodeString(bytes.substr(mark.size())).value();
+}
+
+void expectSavingToFail() {
+    EXPECT_THAT([] { ACCOUNT::AddResults("scene-2", 1); },
+                testing::ThrowsMessage<SaveError>(testing::StrEq("Could Not Serialize object to account.save")));
+}
+
+} // namespace
+
+TEST(Account, IsSavedInItsExactForm) {
+    EXPECT_TRUE(ACCOUNT::GetMusicState());
+    EXPECT_THAT(savedDocument(), testing::HasSubstr("<score>0</score>\n  <musicOn>true</musicOn>"));
+
+    ACCOUNT::SetMusicState(false);
+    ACCOUNT::SetLanguage(Language::Ukrainian);
+    ACCOUNT::SetPuzzle({1, 0});
+    ACCOUNT::SetBirthday(Date{2020, 1, 1}.fileTime());
+    ACCOUNT::SetWebStoreLoginState(RecordAccount::LoginState::SignedOut);
+    ACCOUNT::AddResults("scene-1", 2);
+    ACCOUNT::AddResults("scene-1", 0);
+    EXPECT_EQ(savedDocument(), playedAccount);
+}
+
+TEST(Account, LoadsWhenFirstNeededButNotForTheLanguage) {
+    writeFile("account.save", mark + Scramble::EncodeString(playedAccount));
+    EXPECT_EQ(ACCOUNT::language(), Language::Russian);
+    EXPECT_EQ(ACCOUNT::GetStars(), 2);
+    EXPECT_EQ(ACCOUNT::GetLocalSuffix(), "-ua");
+    EXPECT_EQ(ACCOUNT::Birthday(), 132223104000000000);
+    EXPECT_THAT(ACCOUNT::GetPuzzle(), testing::ElementsAre(1, 0));
+
+    ACCOUNT::SetMusicState(true);
+    ACCOUNT::Reset();
+    Headless::get().device.language = "uk";
+    EXPECT_EQ(ACCOUNT::language(), Language::Ukrainian);
+    EXPECT_FALSE(ACCOUNT::GetMusicState());
+}
+
+TEST(Account, KeepsTheBestStarsAndCountsFailsSinceTheLastWin) {
+    const struct {
+        int finish, stars, fails;
+    } steps[] = {{0, 0, 1}, {0, 0, 2}, {2, 2, 0}, {0, 2, 1}, {1, 2, 0}, {3, 3, 0}};
+    for (const auto& step : steps) {
+        ACCOUNT::AddResults("scene-1", step.finish);
+        EXPECT_EQ(ACCOUNT::GetStars("scene-1"), step.stars);
+        EXPECT_EQ(ACCOUNT::GetFailsInRow("scene-1"), step.fails);
+    }
+    ACCOUNT::AddResults("lost", -1);
+    ACCOUNT::AddResults("rich", 14);
+    EXPECT_EQ(ACCOUNT::GetSolvedNumber(), 2);
+    EXPECT_EQ(ACCOUNT::GetStars(), 17);
+    EXPECT_EQ(ACCOUNT::GetLevel(), 2);
+    EXPECT_EQ(ACCOUNT::GetFailsInRow("unplayed"), 0);
+}
+
+TEST(Account, AwardsAddUpToTheWholeOverThreeStars) {
+    const struct {
+        int stars, starsLast, score, items;
+    } cases[] = {{1, 0, 33, 33}, {2, 0, 66, 66}, {3, 0, 100, 100}, {3, 1, 67, 67}, {3, 2, 34, 34}, {2, 2, 22, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ACCOUNT::GetScore(100, c.stars, c.starsLast), c.score);
+        EXPECT_EQ(ACCOUNT::GetItemCount(100, c.stars, c.starsLast), c.items);
+    }
+}
+
+TEST(Account, AnUnreadableFileIsSetAsideForAFreshOne) {
+    const std::string damaged =
+        Scramble::EncodeString("<RecordAccount><language>Elvish</language></RecordAccount>");
+    writeFile("account.save", damaged);
+    EXPECT_TRUE(ACCOUNT::GetSoundState());
+    EXPECT_EQ(Files::read("account.save.damaged"), damaged);
+    EXPECT_THAT(savedDocument(), testing::HasSubstr("<language>Unknown</language>"));
+}
+
+TEST(Account, AFullDiskKeepsTheOldFileAndTheNewResult) {
+    ACCOUNT::AddResults("scene-1", 3);
+    const std::string before = savedDocument();
+    {
+        const FullDisk fullDisk;
+        expectSavingToFail();
+    }
+    EXPECT_EQ(savedDocument(), before);
+    EXPECT_FALSE(Files::exists("account.save.draft"));
+    ACCOUNT::Save();
+    ACCOUNT::Reset();
+    EXPECT_EQ(ACCOUNT::GetStars(), 4);
+}
+
+TEST(Account, AReadOnlyFolderKeepsTheOldFile) {
+    ACCOUNT::AddResults("scene-1", 3);
+    const std::string before = savedDocument();
+    // The superuser may write anywhere, so it steps down.
+    const uid_t user = geteuid();
+    fs::permissions(".", static_cast<fs::perms>(0555));
+    ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);
+    expectSavingToFail();
+    ASSERT_EQ(seteuid(user), 0);
+    fs::permissions(".", fs::perms::owner_all);
+    EXPECT_EQ(savedDocument(), before);
+}
+
+TEST(Account, AFirstRunOnAFullDiskCanStillBePlayed) {
+    const FullDisk fullDisk;
+    EXPECT_EQ(ACCOUNT::GetStars(), 0);
+    EXPECT_TRUE(ACCOUNT::GetMusicState());
+}
+
+TEST(Account, SurvivesBeingKilledWhileSaving) {
+    const auto saveNext = [] {
+        ACCOUNT::AddScore(1);
+        ACCOUNT::SetPuzzle(std::vector<int>(300, ACCOUNT::GetScore()));
+        ACCOUNT::Save();
+    };
+    saveNext();
+    for (int run = 0; run < 200; ++run) {
+        const int before = ACCOUNT::GetScore();
+        int begun[2];
+        ASSERT_EQ(pipe(begun), 0);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        close(begun[1]);
+        while (saver == 0)
+            saveNext();
+        // The pipe ends once the saver has closed its end too, so the kill finds it at work.
+        char nothing;
+        ASSERT_EQ(read(begun[0], &nothing, 1), 0);
+        close(begun[0]);
+        usleep(Random::integer(0, 6000));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        ACCOUNT::Reset();
+        ASSERT_GE(ACCOUNT::GetScore(), before);
+        ASSERT_EQ(ACCOUNT::GetPuzzle(), std::vector<int>(300, ACCOUNT::GetScore()));
+    }
+    EXPECT_GT(ACCOUNT::GetScore(), 1);
+}
