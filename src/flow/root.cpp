@@ -15,6 +15,7 @@
 #include "services/ads/banner.h"
 #include "services/analytics/analytics.h"
 #include "services/reminders/notifications_manager.h"
+#include "services/webstore/web_store_manager.h"
 
 REGISTER_COMPONENT(ROOT);
 
@@ -37,6 +38,7 @@ void ROOT::whenCreated() {
     PUBLIC::createDarkness();
     ACCOUNT::SetLanguage(Language::Russian);
     RecordLocalization::Init();
+    WebStoreManager::Init();
     Analytics::Init();
     object().add<NotificationsManager>();
     BANNER::Init(Settings::get().advertising);

@@ -45,8 +45,9 @@ std::string savedDocument() {
 }
 
 void expectSavingToFail() {
-    EXPECT_THAT([] { ACCOUNT::AddResults("scene-2", 1); },
-                testing::ThrowsMessage<SaveError>(testing::StrEq("Could Not Serialize object to account.save")));
+    EXPECT_THAT(
+        [] { ACCOUNT::AddResults("scene-2", 1); },
+        testing::ThrowsMessage<SaveError>(testing::StrEq("Could Not Serialize object to account.save")));
 }
 
 } // namespace
@@ -100,7 +101,8 @@ TEST(Account, KeepsTheBestStarsAndCountsFailsSinceTheLastWin) {
 TEST(Account, AwardsAddUpToTheWholeOverThreeStars) {
     const struct {
         int stars, starsLast, score, items;
-    } cases[] = {{1, 0, 33, 33}, {2, 0, 66, 66}, {3, 0, 100, 100}, {3, 1, 67, 67}, {3, 2, 34, 34}, {2, 2, 22, 0}};
+    } cases[] = {{1, 0, 33, 33}, {2, 0, 66, 66}, {3, 0, 100, 100},
+                 {3, 1, 67, 67}, {3, 2, 34, 34}, {2, 2, 22, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(ACCOUNT::GetScore(100, c.stars, c.starsLast), c.score);
         EXPECT_EQ(ACCOUNT::GetItemCount(100, c.stars, c.starsLast), c.items);

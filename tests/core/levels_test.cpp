@@ -31,16 +31,20 @@ TEST(Levels, AreFoundByPositionIdAndScene) {
     EXPECT_EQ(LEVELS::GetNextLevel("scene-10")->audio_fail, "scene10a-text-fail");
     EXPECT_EQ(LEVELS::GetPreviousLevel("scene-10")->pic, "pic-9A");
 
-    for (const RecordLevel* none :
-         {LEVELS::GetLevel(-1), LEVELS::GetLevel(24), LEVELS::GetLevel("scene-1a"), LEVELS::GetLevelByVisual("index"),
-          LEVELS::GetNextLevel("scene-12A"), LEVELS::GetNextLevel("unknown"), LEVELS::GetPreviousLevel("scene-1"),
-          LEVELS::GetPreviousLevel("unknown")})
+    for (const RecordLevel* none : {LEVELS::GetLevel(-1), LEVELS::GetLevel(24), LEVELS::GetLevel("scene-1a"),
+                                    LEVELS::GetLevelByVisual("index"), LEVELS::GetNextLevel("scene-12A"),
+                                    LEVELS::GetNextLevel("unknown"), LEVELS::GetPreviousLevel("scene-1"),
+                                    LEVELS::GetPreviousLevel("unknown")})
         EXPECT_EQ(none, nullptr);
 }
 
 TEST(Levels, PlayGoesOnAfterTheFirstRunOfWins) {
-    const std::pair<std::string, int> cases[] = {
-        {"", 0}, {"*", 1}, {"*****.*", 5}, {"..*", 3}, {std::string(24, '*'), 23}, {"." + std::string(23, '*'), 23}};
+    const std::pair<std::string, int> cases[] = {{"", 0},
+                                                 {"*", 1},
+                                                 {"*****.*", 5},
+                                                 {"..*", 3},
+                                                 {std::string(24, '*'), 23},
+                                                 {"." + std::string(23, '*'), 23}};
     for (const auto& [won, expected] : cases) {
         Files::remove("account.save");
         ACCOUNT::Reset();

@@ -101,7 +101,8 @@ TEST_F(LocalizationFromAServer, AStalledFirstRunEndsWithTheBuiltInTable) {
     EXPECT_EQ(cachedTable().size(), 31u);
 }
 
-class LocalizationFromABadServer : public LocalizationFromAServer, public testing::WithParamInterface<BadAnswer> {};
+class LocalizationFromABadServer : public LocalizationFromAServer,
+                                   public testing::WithParamInterface<BadAnswer> {};
 
 TEST_P(LocalizationFromABadServer, KeepsTheLastGoodCopy) {
     writeFile(fileName, tableWhereTimeIs("прежнее"));

@@ -20,7 +20,8 @@ resourceServer: https://example.net/
 )");
     const LogCapture log;
     const Settings& settings = Settings::get();
-    for (const std::string key : {"advertizing", "appId", "storeUrl", "deviceId", "advertising", "webStoreLoginId"})
+    for (const std::string key :
+         {"advertizing", "appId", "storeUrl", "deviceId", "advertising", "webStoreLoginId"})
         EXPECT_EQ(log.count("setting '" + key + "'"), 1) << key;
     EXPECT_EQ(settings.resourceBase(), "https://example.net/resources/org.example.bramblenuts/");
     EXPECT_EQ(settings.storeUrl, "https://example.org/");

@@ -61,8 +61,9 @@ TEST(Tools, ShortensLargeNumbers) {
 }
 
 TEST(Tools, FindsTheNumberInAName) {
-    const std::pair<const char*, int> cases[] = {{"star-2", 2}, {"star-dot-3", 3}, {"7.png", 7}, {" -4 ", -4},
-                                                 {"3-a", -1},   {"a-1 b", -1},     {"a-1_5", 5}, {"star", -1}};
+    const std::pair<const char*, int> cases[] = {{"star-2", 2}, {"star-dot-3", 3}, {"7.png", 7},
+                                                 {" -4 ", -4},  {"3-a", -1},       {"a-1 b", -1},
+                                                 {"a-1_5", 5},  {"star", -1}};
     for (const auto& [name, index] : cases)
         EXPECT_EQ(Tools::getIndex(name), index) << name;
 

@@ -9,10 +9,11 @@ TEST(Analytics, ReportsAFirstWinOnceWithTheTimeRoundedToFiveSeconds) {
     ACCOUNT::AddResults("scene-1A", 2);
     Analytics::LevelComplete("scene-1A", 3, 17.5f);
     Analytics::LevelFailed("extra");
-    EXPECT_THAT(log.lines, testing::ElementsAre("Analytics: LevelComplete id=scene-1A index=1 stars=2 time=10",
-                                                "Analytics: First-Pass id=scene-1A index=1 time=10",
-                                                "Analytics: LevelComplete id=scene-1A index=1 stars=3 time=20",
-                                                "Analytics: StartFailed id=extra index=-1"));
+    EXPECT_THAT(log.lines,
+                testing::ElementsAre("Analytics: LevelComplete id=scene-1A index=1 stars=2 time=10",
+                                     "Analytics: First-Pass id=scene-1A index=1 time=10",
+                                     "Analytics: LevelComplete id=scene-1A index=1 stars=3 time=20",
+                                     "Analytics: StartFailed id=extra index=-1"));
 }
 
 TEST(Analytics, TheQueueSendsOneEventEveryFiveSecondsEvenUnderACardAndTheRestAtTheClose) {

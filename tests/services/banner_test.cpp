@@ -50,8 +50,9 @@ void jumpTo(double realSeconds) {
 }
 
 std::string configuration(const std::string& bannerUnit) {
-    return "\xEF\xBB\xBF" + Scramble::EncodeString(R"({"show_ads_on_exit": true, "id_AdNetwork_Android_banner": ")" +
-                                                   bannerUnit + R"(", "myBanners": [{"id": "app"}]})");
+    return "\xEF\xBB\xBF" +
+           Scramble::EncodeString(R"({"show_ads_on_exit": true, "id_AdNetwork_Android_banner": ")" +
+                                  bannerUnit + R"(", "myBanners": [{"id": "app"}]})");
 }
 
 RecordAds stored() {

@@ -30,12 +30,13 @@ TEST(Reminders, APauseAndAQuitEachPrepareFourInLocalTime) {
     const LogCapture log;
     World::get().notifyPaused(true);
     World::get().notifyPaused(false);
-    EXPECT_THAT(log.lines,
-                testing::ElementsAre(
-                    "APPLICATION PAUSED", HasSubstr("{id=100, priority=10, date=2024-06-02 09:00:00, title=ФИОША,"),
-                    HasSubstr("{id=201, priority=1, date=2024-06-04 10:00:15, title=Тебя давно не было!"),
-                    HasSubstr("{id=202, priority=1, date=2024-06-08 10:00:15"),
-                    HasSubstr("{id=203, priority=1, date=2024-06-15 10:00:15"), "APPLICATION RESUME AFTER PAUSED"));
+    EXPECT_THAT(
+        log.lines,
+        testing::ElementsAre(
+            "APPLICATION PAUSED", HasSubstr("{id=100, priority=10, date=2024-06-02 09:00:00, title=ФИОША,"),
+            HasSubstr("{id=201, priority=1, date=2024-06-04 10:00:15, title=Тебя давно не было!"),
+            HasSubstr("{id=202, priority=1, date=2024-06-08 10:00:15"),
+            HasSubstr("{id=203, priority=1, date=2024-06-15 10:00:15"), "APPLICATION RESUME AFTER PAUSED"));
     World::get().notifyQuit();
     EXPECT_EQ(log.count("***** PushNotification: "), 8);
 }

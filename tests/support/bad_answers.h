@@ -12,8 +12,9 @@
 
 BOOST_DEFINE_ENUM_CLASS(BadAnswer, serverDown, notFound, garbage, cutOff, tooLarge, stalled)
 
-inline constexpr BadAnswer everyBadAnswer[] = {BadAnswer::serverDown, BadAnswer::notFound, BadAnswer::garbage,
-                                               BadAnswer::cutOff,     BadAnswer::tooLarge, BadAnswer::stalled};
+inline constexpr BadAnswer everyBadAnswer[] = {BadAnswer::serverDown, BadAnswer::notFound,
+                                               BadAnswer::garbage,    BadAnswer::cutOff,
+                                               BadAnswer::tooLarge,   BadAnswer::stalled};
 
 inline std::string badAnswerName(const testing::TestParamInfo<BadAnswer>& info) {
     return boost::describe::enum_to_string(info.param, "");

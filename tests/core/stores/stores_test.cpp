@@ -22,8 +22,8 @@ std::string repeated(std::string_view piece, int count) {
 } // namespace
 
 TEST(Scramble, KeepsEveryOtherByteAndOnlyAscii) {
-    EXPECT_EQ(Scramble::DecodeString("SAFpAg=="), "Hi");  // H 01 i 02
-    EXPECT_EQ(Scramble::DecodeString("SAFpAiE="), "Hi");  // An odd last byte is dropped.
+    EXPECT_EQ(Scramble::DecodeString("SAFpAg=="), "Hi");   // H 01 i 02
+    EXPECT_EQ(Scramble::DecodeString("SAFpAiE="), "Hi");   // An odd last byte is dropped.
     EXPECT_EQ(Scramble::DecodeString("0AFp\nAg=="), "?i"); // D0 01 i 02
     EXPECT_EQ(Scramble::DecodeString(Scramble::EncodeString("aЖb")), "a?b");
     EXPECT_EQ(Scramble::GetBase64("Hi!"), "SGkh");
@@ -62,7 +62,8 @@ TEST(XmlStore, WritesThePlainFormByteForByte) {
 }
 
 TEST(JsonStore, WritesThePlainFormByteForByte) {
-    JsonStoreClass::SaveToJson(Texts{{{"a", "x\n\"y\"", "", "ё"}, {"b", "},{", "", ""}}}, "texts.json", false);
+    JsonStoreClass::SaveToJson(Texts{{{"a", "x\n\"y\"", "", "ё"}, {"b", "},{", "", ""}}}, "texts.json",
+                               false);
     EXPECT_EQ(Files::read("texts.json"), mark + R"({"list":[{"key":"a","en":"x\n\"y\"","ua":"","ru":"ё"},
 {"key":"b","en":"},
 {","ua":"","ru":""}]})");
@@ -98,7 +99,9 @@ TEST(Stores, UnknownAndMissingFieldsAreNoFault) {
 }
 
 TEST(Stores, DamagedDocumentsGiveNothing) {
-    const auto account = [](const std::string& inner) { return "<RecordAccount>" + inner + "</RecordAccount>"; };
+    const auto account = [](const std::string& inner) {
+        return "<RecordAccount>" + inner + "</RecordAccount>";
+    };
     for (const std::string& xml : std::vector<std::string>{
              "", "text", "<Other/>", "<RecordAccount><score>1</score>", account("<score>1x</score>"),
              account("<score>9999999999</score>"), account("<score/>"), account("<xk>yes</xk>"),
@@ -124,7 +127,8 @@ TEST(Stores, AFileCutOffAnywhereGivesNothingAndOneWithWrongBytesDoesNoHarm) {
     JsonStoreClass::SaveToJson(arena, "json", false);
     const auto anyReaderTakes = [](const std::string& bytes) {
         return XMLStoreClass::Deserialize<RecordArena>(bytes, false) ||
-               XMLStoreClass::Deserialize<RecordArena>(bytes, true) || JsonStoreClass::ParseJson<RecordArena>(bytes);
+               XMLStoreClass::Deserialize<RecordArena>(bytes, true) ||
+               JsonStoreClass::ParseJson<RecordArena>(bytes);
     };
     for (const char* name : {"xml", "scrambled", "json"}) {
         const std::string whole = *Files::read(name);

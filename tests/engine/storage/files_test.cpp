@@ -35,8 +35,15 @@ TEST(Files, SettingAsideKeepsEveryDamagedFile) {
 
 TEST(Files, OnlyPlainNamesAreKept) {
     EXPECT_EQ(Files::safeName("org.example.icon_2-b.png"), "org.example.icon_2-b.png");
-    for (const std::string& name : std::vector<std::string>{
-             "", ".", "..", "../up", "/etc/passwd", "a\\b", "https://host/a", {"a\0b", 3}, std::string(300, 'x')})
+    for (const std::string& name : std::vector<std::string>{"",
+                                                            ".",
+                                                            "..",
+                                                            "../up",
+                                                            "/etc/passwd",
+                                                            "a\\b",
+                                                            "https://host/a",
+                                                            {"a\0b", 3},
+                                                            std::string(300, 'x')})
         EXPECT_THAT(Files::safeName(name), testing::MatchesRegex("file-[0-9a-f]{16}")) << name;
     EXPECT_NE(Files::safeName("a/1"), Files::safeName("a/2"));
 }

@@ -1,0 +1,127 @@
+#include "services/webstore/local_account_service.h"
+
+#include "engine/scene/object.h"
+#include "engine/storage/files.h"
+#include "services/webstore/account_book.h"
+#include "services/webstore/secrets.h"
+
+#include <tuple>
+
+REGISTER_COMPONENT(LocalAccountService);
+
+namespace {
+
+std::string tokenFileName(const std::string& key) {
+    return Files::safeName(key) + ".token";
+}
+
+/// Either all of the work lasts, or none of it and the error says why.
+std::optional<WebStoreError> transact(const std::function<void(AccountBook&)>& work) try {
+    AccountBook book;
+    work(book);
+    book.commit();
+    return std::nullopt;
+} catch (const AccountBook::Refusal& refusal) {
+    return refusal.error;
+} catch (const std::runtime_error& failure) {
+    return WebStoreError{WebStoreError::Type::Unavailable, "503", failure.what()};
+}
+
+} // namespace
+
+template <class Work, class... Result>
+void LocalAccountService::serve(Work work, Callback<Result...> onSuccess, OnError onError) {
+    after(0, [=] {
+        std::tuple<Result...> result;
+        const auto error = transact([&](AccountBook& book) {
+            if constexpr (sizeof...(Result) == 0)
+                work(book);
+            else
+                result = std::tuple(work(book));
+        });
+        if (error)
+            onError(*error);
+        else
+            std::apply(onSuccess, result);
+    });
+}
+
+AccountService::OnToken LocalAccountService::remembering(OnToken onSuccess) {
+    return {this, [this, onSuccess](std::string token) {
+                currentToken = token;
+                onSuccess(token);
+            }};
+}
+
+void LocalAccountService::logInByDevice(WebStoreDeviceInfo device, OnToken onSuccess, OnError onError) {
+    serve([=](AccountBook& book) { return book.logInByDevice(device); }, remembering(onSuccess), onError);
+}
+
+void LocalAccountService::signIn(std::string username, std::string password, bool rememberMe,
+                                 OnToken onSuccess, OnError onError) {
+    const auto work = [=](AccountBook& book) { return book.signIn(username, password, rememberMe); };
+    serve(work, remembering(onSuccess), onError);
+}
+
+void LocalAccountService::getUserInfo(std::string token, Callback<WebStoreUserInfo> onSuccess,
+                                      OnError onError) {
+    serve([=](AccountBook& book) { return book.userInfo(token); }, onSuccess, onError);
+}
+
+void LocalAccountService::logOutEverywhere(std::string token, Action onSuccess, OnError onError) {
+    serve([=](AccountBook& book) { book.logOutEverywhere(token); }, onSuccess, onError);
+}
+
+void LocalAccountService::registerAccount(WebStoreCredentials credentials, Action onSuccess,
+                                          OnError onError) {
+    serve([=](AccountBook& book) { book.registerAccount(credentials); }, onSuccess, onError);
+}
+
+void LocalAccountService::requestPasswordReset(std::string email, Action onSuccess, OnError onError) {
+    serve([=](AccountBook& book) { book.requestPasswordReset(email); }, onSuccess, onError);
+}
+
+void LocalAccountService::resendConfirmation(std::string username, Action onSuccess, OnError onError) {
+    serve([=](AccountBook& book) { book.resendConfirmation(username); }, onSuccess, onError);
+}
+
+void LocalAccountService::listDevices(Callback<std::vector<WebStoreDevice>> onSuccess, OnError onError) {
+    serve([this](AccountBook& book) { return book.devices(currentToken); }, onSuccess, onError);
+}
+
+void LocalAccountService::linkDevice(WebStoreDeviceInfo device, Action onSuccess, OnError onError) {
+    serve([=, this](AccountBook& book) { book.linkDevice(currentToken, device); }, onSuccess, onError);
+}
+
+void LocalAccountService::unlinkDevice(int id, Action onSuccess, OnError onError) {
+    serve([=, this](AccountBook& book) { book.unlinkDevice(currentToken, id); }, onSuccess, onError);
+}
+
+void LocalAccountService::addCredentials(WebStoreCredentials credentials, Callback<bool> onSuccess,
+                                         OnError onError) {
+    const auto work = [=, this](AccountBook& book) {
+        book.addCredentials(currentToken, credentials);
+        return true;
+    };
+    serve(work, onSuccess, onError);
+}
+
+void LocalAccountService::saveToken(const std::string& key, const std::string& token) try {
+    tokens[key] = token;
+    Secrets::write(tokenFileName(key), token);
+} catch (const std::system_error& failure) {
+    Log::warning("cannot keep the login: {}", failure.what());
+}
+
+std::string LocalAccountService::loadToken(const std::string& key) {
+    if (!tokens.contains(key))
+        tokens[key] = Files::read(Secrets::pathOf(tokenFileName(key))).value_or("");
+    return tokens[key];
+}
+
+void LocalAccountService::deleteToken(const std::string& key) try {
+    tokens[key].clear();
+    Files::remove(Secrets::pathOf(tokenFileName(key)));
+} catch (const std::system_error& failure) {
+    Log::warning("cannot forget the login: {}", failure.what());
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "services/webstore/account_service.h"
+
+#include <map>
+
+class AccountBook;
+
+/// A user service that lives in the folder "webstore" of the data folder and contacts nobody.
+/// The mails that it would send are written to "webstore/outbox".
+class LocalAccountService : public AccountService {
+public:
+    COMPONENT(LocalAccountService, AccountService)
+
+    void logInByDevice(WebStoreDeviceInfo device, OnToken onSuccess, OnError onError) override;
+    void signIn(std::string username, std::string password, bool rememberMe, OnToken onSuccess,
+                OnError onError) override;
+    void getUserInfo(std::string token, Callback<WebStoreUserInfo> onSuccess, OnError onError) override;
+    void logOutEverywhere(std::string token, Action onSuccess, OnError onError) override;
+    void registerAccount(WebStoreCredentials credentials, Action onSuccess, OnError onError) override;
+    void requestPasswordReset(std::string email, Action onSuccess, OnError onError) override;
+    void resendConfirmation(std::string username, Action onSuccess, OnError onError) override;
+
+    void listDevices(Callback<std::vector<WebStoreDevice>> onSuccess, OnError onError) override;
+    void linkDevice(WebStoreDeviceInfo device, Action onSuccess, OnError onError) override;
+    void unlinkDevice(int id, Action onSuccess, OnError onError) override;
+    void addCredentials(WebStoreCredentials credentials, Callback<bool> onSuccess, OnError onError) override;
+
+    void saveToken(const std::string& key, const std::string& token) override;
+    std::string loadToken(const std::string& key) override;
+    void deleteToken(const std::string& key) override;
+
+private:
+    /// In the next frame, does the work on the book, commits it, and answers with the work's result.
+    template <class Work, class... Result>
+    void serve(Work work, Callback<Result...> onSuccess, OnError onError);
+    /// Makes a token the current login before passing it on.
+    OnToken remembering(OnToken onSuccess);
+
+    std::string currentToken;
+    std::map<std::string, std::string> tokens; ///< By key; right even when a file could not be written.
+};
