@@ -89,7 +89,8 @@ Image Projector::toImage(const AVFrame& picture) {
                              unchanged, unchanged);
 
     // The converter works in blocks of pixels, so it needs rows with room to spare.
-    const std::unique_ptr<AVFrame, Free> converted(av_frame_alloc());
+    if (!converted || converted->width != width || converted->height != height)
+        converted.reset(av_frame_alloc());
     checkedMedia(sws_scale_frame(converter.get(), converted.get(), &picture));
     Image image(width, height);
     for (int y = 0; y < height; ++y)

@@ -43,6 +43,7 @@ private:
     double firstPictureTime = 0;
     double elapsed = 0;
     std::unique_ptr<SwsContext, Free> converter;
+    std::unique_ptr<AVFrame, Free> converted;
     Asset<Texture> screen;
     bool hasSound;
     std::optional<Channel> sound;
