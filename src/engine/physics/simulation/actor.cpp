@@ -9,8 +9,9 @@
 
 namespace {
 
-/// Scene units by which the edges of a box are rounded; Bullet's own choice would be 4.
-constexpr float edgeRounding = 0.25f;
+/// Scene units by which the edges of a box are rounded. Bullet's own 4 would make a groove of each seam.
+constexpr float edgeRounding = 0.01f;
+constexpr float leastHalfSize = 0.5f;
 /// A body without a solid collider turns like a ball of this radius.
 constexpr float bareRadius = 10;
 
@@ -47,7 +48,7 @@ std::unique_ptr<btCollisionShape> makeSolid(const Shape& shape) {
         return std::make_unique<btCapsuleShape>(radius, 2 * shape.halfSize.y / unitsPerMetre);
     if (radius > 0)
         return std::make_unique<btSphereShape>(radius);
-    auto box = std::make_unique<btBoxShape>(toMetres(glm::max(shape.halfSize, 2 * edgeRounding)));
+    auto box = std::make_unique<btBoxShape>(toMetres(glm::max(shape.halfSize, leastHalfSize)));
     box->setMargin(edgeRounding / unitsPerMetre);
     return box;
 }
