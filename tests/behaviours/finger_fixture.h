@@ -15,8 +15,9 @@ protected:
 
     /// An object 100 units square that can be touched, with components given as "Class: {fields}".
     Ref<Object> placeTouchable(std::string_view components, Vec2 at = {}) {
-        return place(fmt::format("{{position: [{}, {}], components: {{BoxCollider: {{size: [100, 100]}}, {}}}}}",
-                                 at.x, at.y, components));
+        return place(
+            fmt::format("{{position: [{}, {}], components: {{BoxCollider: {{size: [100, 100]}}, {}}}}}", at.x,
+                        at.y, components));
     }
 
     /// Presses at the first point and moves through the others, a frame for each, staying down.

@@ -99,7 +99,12 @@ void ObjectDragAxis::goToBasePosition(Vec3 pos) {
 }
 
 void ObjectDragAxis::MoveTo(Vec3 pos) {
-    tween(object()).moveTo(pos).local().seconds(std::max(backTime, 0.0f)).ease(Ease::linear).then(this, &ObjectDragAxis::onBackComplete);
+    tween(object())
+        .moveTo(pos)
+        .local()
+        .seconds(std::max(backTime, 0.0f))
+        .ease(Ease::linear)
+        .then(this, &ObjectDragAxis::onBackComplete);
 }
 
 void ObjectDragAxis::onBackComplete() {

@@ -63,7 +63,8 @@ void ObjectPuzzle::eachFrame() {
 }
 
 void ObjectPuzzle::pickUp() {
-    const auto touched = std::ranges::find_if(segs, [](const Ref<Object>& seg) { return seg && TouchObject::isTouchID(seg->id()); });
+    const auto touched = std::ranges::find_if(
+        segs, [](const Ref<Object>& seg) { return seg && TouchObject::isTouchID(seg->id()); });
     if (touched == segs.end())
         return;
     isHolding = true;

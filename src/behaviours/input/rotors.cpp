@@ -79,7 +79,10 @@ void ObjectRotorTap::activate() {
     startTime = now();
     Log::info("{} vs {}", thisRotation, startRotation);
     lastRotation = std::exchange(thisRotation, glm::mod(thisRotation + angleStep, 360.0f));
-    tween(object()).rotateBy(angleStep).seconds(turningShare * delayTap).ease(linear ? Ease::linear : Ease::easeInOutSine);
+    tween(object())
+        .rotateBy(angleStep)
+        .seconds(turningShare * delayTap)
+        .ease(linear ? Ease::linear : Ease::easeInOutSine);
 }
 
 void ObjectRotorTap::Update_This() {

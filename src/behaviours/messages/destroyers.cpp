@@ -61,7 +61,12 @@ void ObjectDestroyOnTap::PrepareToKill() {
     const bool flies = outFly != Vec3();
     const bool fades = fadeTo < 1;
     if (flies)
-        tween(object()).moveTo(object().localPosition() + outFly).local().seconds(delayKill).ease(Ease::linear).then(done);
+        tween(object())
+            .moveTo(object().localPosition() + outFly)
+            .local()
+            .seconds(delayKill)
+            .ease(Ease::linear)
+            .then(done);
     if (fades)
         tween(object()).fadeTo(fadeTo).seconds(delayKill).ease(Ease::linear).then(flies ? nullptr : done);
     if (flies || fades)

@@ -8,7 +8,7 @@ REGISTER_COMPONENT(ObjectFallSimple);
 
 namespace {
 
-constexpr float pullGrowth = 300;    // Scene units per second, gained each second.
+constexpr float pullGrowth = 300;     // Scene units per second, gained each second.
 constexpr float longestDragStep = 40; // Pixels in one frame; a faster finger loses the piece.
 constexpr float outsideMargin = 100;
 

@@ -67,7 +67,8 @@ bool ObjectFall::isDueToGo() const {
 
 void ObjectFall::forgetDistantBump() {
     const auto isFarAlong = [this](Vec3 normal) {
-        return std::abs(glm::dot(normal, object().localPosition() - *lastCollisionPoint)) > sameSurfaceDistance;
+        return std::abs(glm::dot(normal, object().localPosition() - *lastCollisionPoint)) >
+               sameSurfaceDistance;
     };
     if (lastCollisionPoint && std::ranges::any_of(collisionNormals, isFarAlong))
         lastCollisionPoint.reset();
@@ -83,6 +84,8 @@ void ObjectFall::whenContactBegins(const Contact& contact) {
 }
 
 bool ObjectFall::isNewBump(Vec3 normal) const {
-    const auto isAlike = [&](Vec3 old) { return glm::dot(old, normal) > std::cos(glm::radians(sameSurfaceDegrees)); };
+    const auto isAlike = [&](Vec3 old) {
+        return glm::dot(old, normal) > std::cos(glm::radians(sameSurfaceDegrees));
+    };
     return !lastCollisionPoint || std::ranges::none_of(collisionNormals, isAlike);
 }

@@ -18,7 +18,8 @@ TEST_F(Dragging, ADraggedObjectStaysInItsAreaWhereverTheFingerGoes) {
         {"dragRect: [100, 0, 200, 0],", {150, 40}, {300, 0}},
     };
     for (const auto& [fields, start, end] : cases) {
-        const auto object = placeTouchable(fmt::format("ObjectDrag: {{{} backForceOn: false}}", fields), start);
+        const auto object =
+            placeTouchable(fmt::format("ObjectDrag: {{{} backForceOn: false}}", fields), start);
         stroke({start + 10.0f, start + 10.0f + Vec2(300, -200)});
         letGo();
         runFor(0.5);
@@ -73,12 +74,13 @@ TEST_F(Dragging, TheFirstMovementPicksTheAxisAndItsEndsHoldThePiece) {
         bool mirror;
         Vec2 first, second, end;
     } cases[] = {
-        {false, {4, 1}, {4, 1}, {0, 0}},          {false, {30, 10}, {80, 200}, {80, 0}},
-        {false, {-30, 10}, {0, 300}, {0, 100}},   {false, {-30, -10}, {-60, -20}, {0, 0}},
-        {false, {30, 10}, {-60, 0}, {0, 0}},      {true, {30, 10}, {-300, 0}, {-100, 0}},
+        {false, {4, 1}, {4, 1}, {0, 0}},        {false, {30, 10}, {80, 200}, {80, 0}},
+        {false, {-30, 10}, {0, 300}, {0, 100}}, {false, {-30, -10}, {-60, -20}, {0, 0}},
+        {false, {30, 10}, {-60, 0}, {0, 0}},    {true, {30, 10}, {-300, 0}, {-100, 0}},
     };
     for (const auto& [mirror, first, second, end] : cases) {
-        const auto object = placeTouchable(fmt::format("ObjectDragAxis: {{dragToSet: [[100, 0], [0, 100]], mirror: {}}}", mirror));
+        const auto object = placeTouchable(
+            fmt::format("ObjectDragAxis: {{dragToSet: [[100, 0], [0, 100]], mirror: {}}}", mirror));
         stroke({{0, 0}, first, second});
         letGo();
         EXPECT_THAT(object->position(), isNear({end, 0}));
@@ -107,7 +109,8 @@ TEST_F(Dragging, APieceKeepsItsAxisUntilItIsBackAtItsBase) {
 }
 
 TEST_F(Dragging, AFollowerJumpsUnderAnyTouchOnceStartedAndGlidesHome) {
-    const auto object = place("{position: [5, 5, 7], components: {ObjectFollowFinger: {startOnAwake: false, messageToStart: GO}}}");
+    const auto object = place(
+        "{position: [5, 5, 7], components: {ObjectFollowFinger: {startOnAwake: false, messageToStart: GO}}}");
     stroke({{300, 100}});
     EXPECT_EQ(object->position(), Vec3(5, 5, 7));
     send("GO");
@@ -128,7 +131,8 @@ TEST_F(Dragging, ADoorOpensOnceAtALongEnoughStrokeFromItInItsDirection) {
         {0, {0, 0}, {100, 120}, 0},  {0, {0, 0}, {98, 0}, 0},      {0, {100, 0}, {300, 0}, 0},
     };
     for (const auto& [direction, from, to, openings] : cases) {
-        const auto door = placeTouchable(fmt::format("ObjectDoor: {{onSlideMessage: OPEN, slideDirection: {}, scaleTo: [0.1, 1, 1]}}", direction));
+        const auto door = placeTouchable(fmt::format(
+            "ObjectDoor: {{onSlideMessage: OPEN, slideDirection: {}, scaleTo: [0.1, 1, 1]}}", direction));
         diary.clear();
         stroke({from, to, to + Vec2(1, 0)});
         letGo();
@@ -140,8 +144,10 @@ TEST_F(Dragging, ADoorOpensOnceAtALongEnoughStrokeFromItInItsDirection) {
 }
 
 TEST_F(Dragging, APanelSlidesOutAndBackByTapsAndMessages) {
-    const auto panel = placeTouchable("ObjectMovingMenu: {moveTo: [0, -200], onMoveToMessage: OUT, onMoveBackMessage: IN, "
-                                      "onTapMessage: TAP, messageToStart: GO, messageToBack: BACK}", {0, 50});
+    const auto panel =
+        placeTouchable("ObjectMovingMenu: {moveTo: [0, -200], onMoveToMessage: OUT, onMoveBackMessage: IN, "
+                       "onTapMessage: TAP, messageToStart: GO, messageToBack: BACK}",
+                       {0, 50});
     hand.tap(panel);
     runFor(1);
     EXPECT_EQ(panel->position().y, -150);

@@ -19,7 +19,8 @@ TEST_F(ScenePuzzles, ARotorTurnsWithTheFingerUntilItIsStopped) {
 }
 
 TEST_F(ScenePuzzles, ATapRotorIgnoresHastyTapsAndReportsEachReturn) {
-    const auto rotor = placeTouchable("ObjectRotorTap: {onZeroMessage: RIGHT, angleStep: -180, linear: true, randomStartRotation: false}");
+    const auto rotor = placeTouchable(
+        "ObjectRotorTap: {onZeroMessage: RIGHT, angleStep: -180, linear: true, randomStartRotation: false}");
     tap(rotor);
     runFrames(27);
     tap(rotor);

@@ -8,13 +8,15 @@ namespace {
 using Triggers = FingerFixture;
 
 TEST_F(Triggers, CollisionsSendMessagesAndCallBackUnlessIgnoredOrFrozen) {
-    const auto bag = placeTouchable("Body: {isKinematic: true}, ObjectCollider: {}, "
-                                    "ObjectOnCollideMessage: {onCollisionMessage: HIT, ignoredNames: [leaf]}, "
-                                    "ObjectOnCollideMessage 2: {onCollisionMessage: NEVER}");
+    const auto bag =
+        placeTouchable("Body: {isKinematic: true}, ObjectCollider: {}, "
+                       "ObjectOnCollideMessage: {onCollisionMessage: HIT, ignoredNames: [leaf]}, "
+                       "ObjectOnCollideMessage 2: {onCollisionMessage: NEVER}");
     bag->get<ObjectCollider>()->onCollision =
         Callback<Ref<Object>>::unowned([&](Ref<Object> other) { diary.push_back(other->name()); });
     const auto meet = [&](const char* name, bool isTrigger = false) {
-        const auto thing = place(fmt::format("{{name: {}, components: {{SphereCollider: {{radius: 9, isTrigger: {}}}}}}}", name, isTrigger));
+        const auto thing = place(fmt::format(
+            "{{name: {}, components: {{SphereCollider: {{radius: 9, isTrigger: {}}}}}}}", name, isTrigger));
         runFor(0.1);
         thing->destroy();
     };
@@ -29,8 +31,9 @@ TEST_F(Triggers, CollisionsSendMessagesAndCallBackUnlessIgnoredOrFrozen) {
 TEST_F(Triggers, ARadiusReportsEachEntry) {
     const auto flat = placeWith("ObjectColliderRadius: {targetName: BAG}");
     flat->get<ObjectColliderRadius>()->onCollision = note<Ref<Object>>("flat");
-    placeWith("ObjectColliderRadius: {targetName: BAG, is2D: false}")->get<ObjectColliderRadius>()->onCollision =
-        note<Ref<Object>>("deep");
+    placeWith("ObjectColliderRadius: {targetName: BAG, is2D: false}")
+        ->get<ObjectColliderRadius>()
+        ->onCollision = note<Ref<Object>>("deep");
     runFrames(2);
     const auto bag = place("{name: BAG, position: [0, 0, 500]}");
     for (const float x : {100, 50, 101, 99}) {
@@ -103,7 +106,8 @@ TEST_F(Triggers, EachKindOfInputDeletesOnlyWhatAsksForIt) {
 TEST_F(Triggers, ATappedObjectGoesAfterItsFlightFadeDelayOrSound) {
     const auto flyer = place("{sprite: props/cone, position: [10, 0], components: "
                              "{ObjectDestroyOnTap: {outFly: [0, 200], fadeTo: 0, delayKill: 1}}}");
-    const auto fader = place("{sprite: props/cone, components: {ObjectDestroyOnTap: {fadeTo: 0.5, delayKill: 1}}}");
+    const auto fader =
+        place("{sprite: props/cone, components: {ObjectDestroyOnTap: {fadeTo: 0.5, delayKill: 1}}}");
     const auto waiter = placeWith("ObjectDestroyOnTap: {delayKill: 1}");
     const auto plain = placeWith("ObjectDestroyOnTap: {}");
     const auto noisy = placeWith("ObjectDestroyOnTap: {audioAction: effects/win}");

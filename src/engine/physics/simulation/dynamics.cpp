@@ -2,6 +2,7 @@
 
 #include "engine/physics/simulation/actor.h"
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -113,6 +114,8 @@ private:
 
 struct Dynamics::Parts {
     btDefaultCollisionConfiguration configuration;
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereOnBox;
+    btSphereBoxCollisionAlgorithm::CreateFunc boxOnSphere;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -122,6 +125,13 @@ struct Dynamics::Parts {
 Dynamics::Dynamics() : parts(std::make_unique<Parts>()) {
     gContactBreakingThreshold = contactReach / unitsPerMetre;
     parts->dispatcher.setDispatcherFlags(0); // That reach holds whatever the size of a shape.
+
+    // The general method sends a ball off a long wall a degree or two askew; this one is exact.
+    parts->boxOnSphere.m_swapped = true;
+    parts->dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                                  &parts->sphereOnBox);
+    parts->dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
+                                                  &parts->boxOnSphere);
 
     btContactSolverInfo& solving = parts->world.getSolverInfo();
     solving.m_numIterations = 20;
