@@ -85,6 +85,13 @@ TEST(ClipFile, FaultsNameTheFileAndLine) {
     EXPECT_FALSE(AnimationClip::load("nowhere"));
 }
 
+TEST(ClipFile, AllOfTheGamesClipsLoad) {
+    const auto paths = Resources::list(Resources::Kind::clip);
+    ASSERT_FALSE(paths.empty());
+    for (const std::string& path : paths)
+        EXPECT_NO_THROW(AnimationClip::load(path));
+}
+
 TEST_F(ClipTest, PosesRelativeToRestAndGoesBackWhenAnotherClipStarts) {
     player->play(wink);
     runFor(0.25);
