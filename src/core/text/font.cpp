@@ -23,7 +23,9 @@ public:
         if (lineHeight == 0)
             lineHeight = roundHalfEven(lineHeightPerLetter * metricsOf(getPicName(U'I')).spriteSize.y);
         if (!isSpace(c)) {
-            const Ref<Object> glyph = row.emplace_back(ResourceManager::createSprite(material, picName));
+            // Named here, or each glyph would draw a number from the game's random stream.
+            const Ref<Object> glyph =
+                row.emplace_back(ResourceManager::createSprite(material, picName, picName));
             glyph->setParent(block, Keep::localPose);
             glyph->setLocalPosition({x + advance / 2.0f, y, 0});
         }

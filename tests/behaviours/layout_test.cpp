@@ -1,0 +1,80 @@
+#include "behaviours/behaviour_fixture.h"
+#include "engine/platform/headless/headless.h"
+#include "engine/render/picture.h"
+#include "services/ads/banner.h"
+
+namespace {
+
+using Layout = BehaviourFixture;
+
+struct TallBanner : BANNER {
+    TallBanner() { bannerH = 90; }
+    bool isBannerAvailable() override { return true; }
+};
+
+TEST_F(Layout, AnchorsKeepToTheEdgesAndAboveTheBanner) {
+    const auto once = place("{position: [0, 30], components: {ObjectOnSide: {alignX: RIGHT}}}");
+    const auto upper = placeWith("ObjectUpperBanner: {}");
+    const auto control = place("template: controls/arrow-left");
+    EXPECT_THAT(upper->position(), isNear({0, -384, 0}));
+    EXPECT_THAT(control->position(), isNear({-422, -264, -300}));
+
+    Headless::get().resize(3584, 1536);
+    BANNER::providers.emplace().push_back(level->add<TallBanner>());
+    runFrames();
+    EXPECT_THAT(once->position(), isNear({512, 30, 0}));
+    EXPECT_THAT(upper->position(), isNear({0, -339, 0}));
+    EXPECT_THAT(control->position(), isNear({-806, -219, -300}));
+}
+
+TEST_F(Layout, ThingsAreFittedToAWideScreen) {
+    Headless::get().resize(1536, 768);
+    EXPECT_THAT(placeWith("ObjectFitToScreen: {}")->localScale(), isNear({1.5, 1, 1}));
+    EXPECT_THAT(placeWith("ObjectFitToScreen: {proportional: true}")->localScale(), isNear({1, 1, 1}));
+    EXPECT_THAT(placeWith("ObjectFitToScreen: {proportional: true, fitY: false}")->localScale(),
+                isNear({1.5, 1.5, 1}));
+    EXPECT_THAT(pictureBounds(*placeWith("Sprite2D: {size: [9, 9]}, ObjectFitToScreen: {fitY: false}"))->size,
+                isNear({1536, 9, 0}));
+}
+
+TEST_F(Layout, WhatLeavesTheScreenComesBackOnTheOtherSide) {
+    const auto cloud = place("{position: [562, -433], components: {ObjectOnScreen: {dx: 50, dy: 50}}}");
+    runFrames();
+    EXPECT_THAT(cloud->position(), isNear({-557, -433, 0}));
+}
+
+TEST_F(Layout, FollowersTrackTheirTargetAndRestWhenItIsGone) {
+    const auto target = place("name: target");
+    const auto follower =
+        placeWith("MeshRenderer: {}, ObjectFollow: {objectName: target, moveRate: [0.5, 0, 0], "
+                  "fadeRate: [0.001, 0.001, 0]}");
+    const auto mapped =
+        placeWith("ObjectFollowMatrix: {objectName: target, moveMatrix: [[0, 1, 0], [2, 0, 0]]}");
+    const auto looker = placeWith("ObjectLookAt: {targetName: target, dist: 250}");
+    const auto rope = placeWith("Sprite2D: {size: [100, 5]}, ObjectConnect2D: {objTargetName: target}");
+    target->setPosition({300, -400, 0});
+    for (int round = 0; round < 2; ++round) {
+        runFrames();
+        EXPECT_THAT(follower->position(), isNear({150, 0, 0}));
+        EXPECT_NEAR(ObjBase::GetAlpha(follower), 0.5, 0.001);
+        EXPECT_THAT(mapped->position(), isNear({-400, 600, 0}));
+        EXPECT_THAT(looker->toWorld({250, 0, 0}), isNear({300, -400, 0}));
+        EXPECT_THAT(rope->toWorld({100, 0, 0}), isNear({300, -400, 0}));
+        ObjBase::Delete(target);
+    }
+}
+
+TEST_F(Layout, AMessageHangsAnObjectBelowAnotherWhereItRightsItself) {
+    const auto lantern = place(R"(
+        position: [10, 0]
+        components: {ObjectConnectTo: {messageToConnect: HANG, connectToName: pole}, ObjectCompensator: {}})");
+    const auto pole = place("{name: pole, position: [50, 0]}");
+    send("HANG");
+    EXPECT_EQ(lantern->parent(), pole);
+    EXPECT_THAT(lantern->position(), isNear({10, 0, 0}));
+    pole->setLocalAngle(10);
+    runFor(2);
+    EXPECT_NEAR(toEuler(lantern->rotation()).z, 10 * std::exp(-1), 1);
+}
+
+} // namespace
