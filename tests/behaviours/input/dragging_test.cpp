@@ -69,6 +69,27 @@ TEST_F(Dragging, ACallbackMayDeleteTheLevelOnRelease) {
     EXPECT_THAT(diary, ElementsAre());
 }
 
+TEST_F(Dragging, ALevelMayGoWhileAnythingInItIsHeldOrUnderWay) {
+    for (const char* components :
+         {"ObjectDrag: {}", "ObjectDragAxis: {dragTo: [90, 0], backTime: 1}", "ObjectFollowFinger: {}",
+          "ObjectDoor: {toActionLength: 1}", "ObjectMovingMenu: {onMoveToMessage: LATE}", "ObjectRotor: {}",
+          "ObjectRotorTap: {}", "ObjectDestroyOnTap: {delayKill: 0.5}", "ObjectFallSimple: {}",
+          "Body: {}, ObjectFall: {}", "Body: {}, ObjectFallZ: {}", "Body: {}, ObjectAccelerated: {}"}) {
+        for (const bool released : {false, true}) {
+            const auto object = placeTouchable(components);
+            stroke({{0, 0}, {4, 0}});
+            if (released)
+                letGo();
+            std::exchange(level, Object::create("level", ObjBase::Root))->destroy();
+            runFrames(2);
+            letGo();
+            runFor(1.1);
+            EXPECT_FALSE(object) << components;
+        }
+    }
+    EXPECT_THAT(diary, ElementsAre());
+}
+
 TEST_F(Dragging, TheFirstMovementPicksTheAxisAndItsEndsHoldThePiece) {
     const struct {
         bool mirror;
