@@ -7,6 +7,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 
 #include <fmt/format.h>
 
@@ -115,6 +116,16 @@ Vec2 Tools::PosInCanvas(const Rect& rectTrans, Vec3 posInWorld) {
 
 Vec2 Tools::PosInScreen(const Rect& rectTrans, Vec2 posInCanvas) {
     return posInCanvas * Screen::size() / rectTrans.size();
+}
+
+Vec2 Tools::PosInScreen(Ref<Object> objInCanvas) {
+    const Ref<Canvas> canvas = objInCanvas->getUpwards<Canvas>();
+    const Rect rect = canvas->rect();
+    return PosInScreen(rect, Vec2(canvas->object().toLocal(objInCanvas->position())) - Vec2(rect.x, rect.y));
+}
+
+Vec3 Tools::PosInWorld(Ref<Object> objInCanvas) {
+    return Camera::main()->screenToWorld(PosInScreen(objInCanvas));
 }
 
 bool Tools::HasParent(Ref<Object> obj, Ref<Object> parent) {

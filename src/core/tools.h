@@ -30,6 +30,9 @@ public:
 
     static Vec2 PosInCanvas(const Rect& rectTrans, Vec3 posInWorld);
     static Vec2 PosInScreen(const Rect& rectTrans, Vec2 posInCanvas);
+    /// Where an object that lies below a `Canvas` shows.
+    static Vec2 PosInScreen(Ref<Object> objInCanvas);
+    static Vec3 PosInWorld(Ref<Object> objInCanvas);
 
     // The tree.
 
