@@ -55,7 +55,7 @@ void MenuUI::whenDestroyed() {
 }
 
 void MenuUI::abandon() {
-    if (isOn || ieDone.isRunning())
+    if (isOn || isSwitching())
         restoreMusic();
     ieDone.stop();
     releaseLock();
@@ -77,7 +77,7 @@ void MenuUI::SwitchOn(bool on, Action onOn) {
 }
 
 void MenuUI::SwitchOn(Action onOn) {
-    if (isOn || ieDone.isRunning())
+    if (isOn || isSwitching())
         return;
     object().setActive(true);
     if (!object().isActiveInTree())
@@ -96,7 +96,7 @@ void MenuUI::SwitchOnDone(Action callback) {
 }
 
 void MenuUI::SwitchOff(Action onComplete) {
-    if (!isOn || ieDone.isRunning())
+    if (!isOn || isSwitching())
         return;
     restoreMusic();
     PlayAudio(switchOffAudio);

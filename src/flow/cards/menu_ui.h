@@ -35,6 +35,7 @@ public:
     virtual void SwitchOff(Action onComplete);
     void SwitchOff() { SwitchOff(onOffAction); }
     bool IsOn() const { return isOn; }
+    bool isSwitching() const { return ieDone.isRunning(); }
 
     virtual void OnOk();
     void OnCancel();

@@ -63,7 +63,8 @@ protected:
 
 TEST_F(Widgets, KeepToTheirAnchorsOnEveryScreen) {
     const auto corner = add("{name: a, position: [-50, -20], components: {WidgetRect: {anchor: [1, 1]}}}");
-    const auto band = add("{name: b, components: {WidgetRect: {size: [-24, 80], stretch: [1, 0]}, ImageWidget: {}}}");
+    const auto band =
+        add("{name: b, components: {WidgetRect: {size: [-24, 80], stretch: [1, 0]}, ImageWidget: {}}}");
     const Ref<Object> twin = corner->copy(canvas);
 
     machine.resize(3584, 1536);
@@ -114,7 +115,8 @@ TEST_F(Widgets, AClickCountsOnceAndOnlyWhereTheControlIsInReach) {
     click({middleX, middleY}, Vec2(middleX + 80, middleY));
     for (const char* cover : {"BoxCollider: {size: [900, 900, 1]}",
                               "WidgetRect: {stretch: [1, 1]}, ImageWidget: {blocksPointer: true}"}) {
-        const auto shade = add(fmt::format("{{name: shade, position: [0, 0, -5], components: {{{}}}}}", cover));
+        const auto shade =
+            add(fmt::format("{{name: shade, position: [0, 0, -5], components: {{{}}}}}", cover));
         click();
         shade->destroy();
     }
