@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "flow/game.h"
 #include "playing/monkey.h"
+#include "playing/reach.h"
 #include "support/scratch_folder.h"
 
 #include <cstdio>
@@ -42,16 +43,17 @@ LevelRun::LevelRun(Hand& hand, const ResultWatch& results, Playable playable, st
 void LevelRun::play(PlayerKind kind) {
     if (kind == PlayerKind::monkey)
         return playAsMonkey();
-    hand.awaitCard("MENU-INTRO");
+    checkControls(*hand.awaitCard("MENU-INTRO"));
     shoot("intro");
     hand.choose("MENU-INTRO", "button-start");
+    checkControls(Game::currGame->object());
 
     const Player& player = playable.player();
     playScript(kind == PlayerKind::lose ? player.lose : player.win,
                kind == PlayerKind::child ? slowChild : Skill{}, kind == PlayerKind::pause);
     hand.lift();
     if (hasResult())
-        hand.awaitCard(results.stars[resultsBefore] > 0 ? "MENU-WIN" : "MENU-FAIL");
+        checkControls(*hand.awaitCard(results.stars[resultsBefore] > 0 ? "MENU-WIN" : "MENU-FAIL"));
     hand.wait(1.5f);
     shoot("result");
 }
@@ -83,7 +85,7 @@ void LevelRun::holdPauseCardOpen() {
     const auto finger = hand.finger();
     hand.key(Key::back);
     hand.lift();
-    hand.awaitCard("MENU-PAUSE");
+    checkControls(*hand.awaitCard("MENU-PAUSE"));
     shoot("pause");
     const auto before = hashOfLevel();
     hand.wait(60);

@@ -3,6 +3,7 @@
 #include "engine/platform/headless/headless.h"
 #include "engine/scene/scene.h"
 #include "flow/game.h"
+#include "playing/reach.h"
 
 #include <map>
 
@@ -100,6 +101,8 @@ void Play::press(const Target& target) {
 void Play::pressNear(Vec2 point) {
     const float angle = random.real(0, glm::two_pi<float>());
     miss = Vec2{std::cos(angle), std::sin(angle)} * random.real(0, skill.scatter);
+    if (skill.scatter == 0)
+        checkTouchAt(point);
     hand.press(point + miss);
 }
 
