@@ -14,7 +14,6 @@ namespace {
 
 using enum WebStoreError::Type;
 
-constexpr int shortestPassword = 7;
 constexpr int longestText = 254; ///< Of a name, an address or a password.
 constexpr std::size_t tokenBytes = 32;
 constexpr std::size_t resetCodeBytes = 8;
@@ -57,7 +56,7 @@ void checkForm(const WebStoreCredentials& given) {
         given.username != given.email && given.username.find('@') != std::string::npos;
     if (mimicsAnAddress || !isOneShortLine(given.username))
         refuse(InvalidData, "0", "The user name is not valid.");
-    if (Utf8::length(given.password) < shortestPassword || !isOneShortLine(given.password))
+    if (Utf8::length(given.password) < WebStoreCredentials::shortestPassword || !isOneShortLine(given.password))
         refuse(InvalidData, "0", "The password is not valid.");
 }
 

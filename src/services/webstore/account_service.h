@@ -46,6 +46,8 @@ struct WebStoreDevice {
 };
 
 struct WebStoreCredentials {
+    static constexpr int shortestPassword = 7; ///< In characters.
+
     std::string username, email, password;
 };
 
