@@ -8,7 +8,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas.h"
 
 #include <fmt/format.h>
 
@@ -123,16 +122,6 @@ Vec2 Tools::PosInScreen(Ref<Object> objInCanvas) {
     const Ref<Canvas> canvas = objInCanvas->getUpwards<Canvas>();
     const Rect rect = canvas->rect();
     return PosInScreen(rect, Vec2(canvas->object().toLocal(objInCanvas->position())) - Vec2(rect.x, rect.y));
-}
-
-Vec3 Tools::PosInWorld(Ref<Object> objInCanvas) {
-    return Camera::main()->screenToWorld(PosInScreen(objInCanvas));
-}
-
-Vec2 Tools::PosInScreen(Ref<Object> objInCanvas) {
-    const Ref<Canvas> canvas = objInCanvas->getUpwards<Canvas>();
-    const Rect area = canvas->rect();
-    return PosInScreen(area, Vec2(canvas->object().toLocal(objInCanvas->position())) - Vec2(area.x, area.y));
 }
 
 Vec3 Tools::PosInWorld(Ref<Object> objInCanvas) {

@@ -26,15 +26,10 @@ public:
     /// 9999, "12.3K", "1.23M".
     static std::string IntToString(int val);
 
-    // Places. The screen counts pixels from its lower left corner.
+    // Places. A canvas has its origin in the middle; the screen counts pixels from the bottom left.
 
-    /// From the middle of a rectangle that covers the screen.
     static Vec2 PosInCanvas(const Rect& rectTrans, Vec3 posInWorld);
-    /// Only scales: the point must count from the rectangle's lower left corner.
     static Vec2 PosInScreen(const Rect& rectTrans, Vec2 posInCanvas);
-    /// The object must lie below a canvas.
-    static Vec2 PosInScreen(Ref<Object> objInCanvas);
-    static Vec3 PosInWorld(Ref<Object> objInCanvas);
     /// Where an object that lies below a `Canvas` shows.
     static Vec2 PosInScreen(Ref<Object> objInCanvas);
     static Vec3 PosInWorld(Ref<Object> objInCanvas);

@@ -2,6 +2,7 @@
 #include "core/localization.h"
 #include "engine/net/download.h"
 #include "engine/storage/files.h"
+#include "engine/ui/text_widget.h"
 #include "support/bad_answers.h"
 #include "support/full_disk.h"
 #include "support/scratch_folder.h"
@@ -113,3 +114,19 @@ TEST_P(LocalizationFromABadServer, KeepsTheLastGoodCopy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, LocalizationFromABadServer, testing::ValuesIn(everyBadAnswer), badAnswerName);
+
+TEST(TextLocalized, FollowsTheTableAndTheLanguageWhoeverElseWrites) {
+    const auto widget =
+        build("components: {TextWidget: {text: overtake}, TextLocalized: {}}")->get<TextWidget>();
+    ACCOUNT::SetLanguage(Language::English);
+    runFrames();
+    EXPECT_EQ(widget->text, "overtake");
+    load();
+    EXPECT_EQ(widget->text, "lead");
+    ACCOUNT::SetLanguage(Language::Ukrainian);
+    runFrames();
+    EXPECT_EQ(widget->text, "відрив");
+    widget->setText("scribble");
+    runFrames();
+    EXPECT_EQ(widget->text, "відрив");
+}

@@ -56,7 +56,8 @@ void checkForm(const WebStoreCredentials& given) {
         given.username != given.email && given.username.find('@') != std::string::npos;
     if (mimicsAnAddress || !isOneShortLine(given.username))
         refuse(InvalidData, "0", "The user name is not valid.");
-    if (Utf8::length(given.password) < WebStoreCredentials::shortestPassword || !isOneShortLine(given.password))
+    if (Utf8::length(given.password) < WebStoreCredentials::shortestPassword ||
+        !isOneShortLine(given.password))
         refuse(InvalidData, "0", "The password is not valid.");
 }
 

@@ -61,7 +61,8 @@ void EmailPasswordPage::Init() {
 
 WebStoreCredentials EmailPasswordPage::GetUserLoginData() const {
     const bool hasName = UsernameInput && !UsernameInput->text.empty();
-    return {(hasName ? UsernameInput : EmailInputField)->text, EmailInputField->text, PasswordInputField->text};
+    return {(hasName ? UsernameInput : EmailInputField)->text, EmailInputField->text,
+            PasswordInputField->text};
 }
 
 EmailPasswordPage::UserInfoError EmailPasswordPage::GetUserInfoError() const {
@@ -139,8 +140,9 @@ void LinkEmailPasswordPage::OnLinkSuccess(bool res) {
 
 void RegistrationPage::OnClick() {
     UserLoginData = GetUserLoginData();
-    AccountService::current->registerAccount(UserLoginData, {this, &RegistrationPage::OnSuccess},
-                                             reportingAs("Ws-Ws-Ws-Ws RegistrationPage.OnError. Description: "));
+    AccountService::current->registerAccount(
+        UserLoginData, {this, &RegistrationPage::OnSuccess},
+        reportingAs("Ws-Ws-Ws-Ws RegistrationPage.OnError. Description: "));
     SwitchOff();
 }
 

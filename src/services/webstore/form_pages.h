@@ -36,7 +36,14 @@ protected:
 /// A form for an address and a new password. Its button shows only while they are in order.
 class EmailPasswordPage : public MenuUI {
 public:
-    enum class UserInfoError { None, EmptyFields, WrongEmail, WrongPassword, PasswordsDontMatch, PasswordTooShort };
+    enum class UserInfoError {
+        None,
+        EmptyFields,
+        WrongEmail,
+        WrongPassword,
+        PasswordsDontMatch,
+        PasswordTooShort
+    };
 
     /// What was last typed on any such form. It is never stored.
     static inline WebStoreCredentials UserLoginData;

@@ -35,7 +35,8 @@ void GameWebStoreSupport::OnWebStoreLogin(Action onComplete) {
     if (Settings::get().advertising)
         open();
     else
-        MenuEnterCode::EnterCode(open, {}, RecordLocalization::getStringLoc("txt_parent_control").getString());
+        MenuEnterCode::EnterCode(open, {},
+                                 RecordLocalization::getStringLoc("txt_parent_control").getString());
 }
 
 void GameWebStoreSupport::OnWebStoreLoginDirect(Action onComplete) {

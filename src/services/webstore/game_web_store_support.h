@@ -17,7 +17,8 @@ public:
               OnWebStoreLoginComplete, OnWebStoreLoginFailed)
 
     static bool HasEmail();
-    /// Where a login begins: signing in after a sign-out, otherwise adding an address to the device's account.
+    /// Where a login begins: signing in after a sign-out, otherwise adding an address to the device's
+    /// account.
     static MenuLoginManager::Page LoginPage();
 
     void OnWebStoreLogin() { OnWebStoreLogin({}); }
