@@ -1,0 +1,94 @@
+#include "behaviours/effects/burst.h"
+
+#include "behaviours/message_match.h"
+#include "engine/animation/ease.h"
+#include "engine/render/mesh_renderer.h"
+
+REGISTER_COMPONENT(Burst);
+
+namespace {
+
+constexpr float popSeconds = 0.1f; // A picture grows from nothing.
+constexpr float fadingShare = 0.35f; // Of its life, at the end.
+
+} // namespace
+
+void Burst::Play() {
+    for (std::size_t i = 0; i < sprays.size(); ++i)
+        for (int number = 0; number < sprays[i].count; ++number)
+            emit(i, number);
+    playAudio(sound);
+}
+
+void Burst::CatchMessage(const std::string& message) {
+    if (matches(message, messageToStart))
+        playAfterDelay();
+}
+
+void Burst::whenStarted() {
+    if (playOnStart)
+        playAfterDelay();
+}
+
+void Burst::eachFrame() {
+    if (particles.empty())
+        return;
+    for (Particle& particle : particles)
+        if (particle.picture)
+            advance(particle, deltaTime());
+    std::erase_if(particles, [](const Particle& particle) { return !particle.picture; });
+    if (particles.empty() && killOnFinish)
+        Delete();
+}
+
+void Burst::playAfterDelay() {
+    if (delay > 0)
+        after(delay, [this] { Play(); });
+    else
+        Play();
+}
+
+void Burst::emit(std::size_t sprayIndex, int number) {
+    const Spray& spray = sprays[sprayIndex];
+    const auto draw = [](Vec2 range) { return random.real(range.x, range.y); };
+
+    const Ref<Object> picture = spray.sample->copy(object());
+    const Vec3 scatter{draw({-0.5f, 0.5f}) * spray.area.x, draw({-0.5f, 0.5f}) * spray.area.y, 0};
+    picture->setLocalPosition(picture->localPosition() + scatter);
+    if (!spray.colors.empty())
+        picture->get<MeshRenderer>()->setColor(spray.colors[number % spray.colors.size()]);
+    picture->setActive(true);
+
+    const float share = (static_cast<float>(number) + draw({0, 1})) / static_cast<float>(spray.count);
+    const float angle = glm::radians(mix(spray.directions.x, spray.directions.y, share));
+    particles.push_back({.picture = picture,
+                         .spray = sprayIndex,
+                         .velocity = Vec2(std::cos(angle), std::sin(angle)) * draw(spray.speed),
+                         .spin = draw(spray.spin),
+                         .life = draw(spray.life),
+                         .scale = picture->localScale() * draw(spray.size)});
+    advance(particles.back(), 0);
+}
+
+void Burst::advance(Particle& particle, float seconds) const {
+    const Spray& spray = sprays[particle.spray];
+    Object& picture = *particle.picture;
+    particle.age += seconds;
+    if (particle.age >= particle.life) {
+        picture.destroy();
+        return;
+    }
+
+    particle.velocity.y -= spray.gravity * seconds;
+    particle.velocity *= std::exp(-spray.drag * seconds);
+    picture.setLocalPosition(picture.localPosition() + Vec3(particle.velocity * seconds, 0));
+    if (spray.facesFlight)
+        picture.setLocalAngle(glm::degrees(std::atan2(particle.velocity.x, -particle.velocity.y)));
+    else
+        picture.rotateBy({0, 0, particle.spin * seconds});
+
+    const float lived = particle.age / particle.life;
+    const float swell = clamp01(particle.age / popSeconds) * mix(1, spray.growth, eased(Ease::easeOutQuad, lived));
+    picture.setLocalScale(particle.scale * Vec3(swell, swell, 1));
+    SetAlpha(picture, clamp01((1 - lived) / fadingShare));
+}
