@@ -8,7 +8,7 @@ REGISTER_COMPONENT(Burst);
 
 namespace {
 
-constexpr float popSeconds = 0.1f; // A picture grows from nothing.
+constexpr float popSeconds = 0.1f;   // A picture grows from nothing.
 constexpr float fadingShare = 0.35f; // Of its life, at the end.
 
 } // namespace
@@ -88,7 +88,8 @@ void Burst::advance(Particle& particle, float seconds) const {
         picture.rotateBy({0, 0, particle.spin * seconds});
 
     const float lived = particle.age / particle.life;
-    const float swell = clamp01(particle.age / popSeconds) * mix(1, spray.growth, eased(Ease::easeOutQuad, lived));
+    const float swell =
+        clamp01(particle.age / popSeconds) * mix(1, spray.growth, eased(Ease::easeOutQuad, lived));
     picture.setLocalScale(particle.scale * Vec3(swell, swell, 1));
     SetAlpha(picture, clamp01((1 - lived) / fadingShare));
 }

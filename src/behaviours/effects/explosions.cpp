@@ -209,7 +209,8 @@ void ObjectExplosionNew::explode(Vec3 pos) {
 }
 
 Ref<Object> ObjectExplosionNew::makePicturePiece(const std::string& name, int index) {
-    const Ref<Object> piece = ResourceManager::createSprite(material(), name, fmt::format("{}-{}", name, index));
+    const Ref<Object> piece =
+        ResourceManager::createSprite(material(), name, fmt::format("{}-{}", name, index));
     stow(*piece);
     return piece;
 }
@@ -264,17 +265,18 @@ std::string ObjectExplosionSprite::pictureOf(int count) const {
     if (pieceNFrom < 0 || pieceNTo < 0)
         return pieceName;
     const bool inOrder = (startFromCenter || !piecesMixed) && pieceNFrom + count <= pieceNTo;
-    return pieceName + std::to_string(inOrder ? pieceNFrom + count : Random::integer(pieceNFrom, pieceNTo + 1));
+    return pieceName +
+           std::to_string(inOrder ? pieceNFrom + count : Random::integer(pieceNFrom, pieceNTo + 1));
 }
 
 Ref<Object> ObjectExplosionSprite::makePiece(int count) const {
-    const Ref<Object> piece = ResourceManager::createSprite(material(), pictureOf(count),
-                                                            fmt::format("{} piece{}", object().name(), count));
+    const Ref<Object> piece = ResourceManager::createSprite(
+        material(), pictureOf(count), fmt::format("{} piece{}", object().name(), count));
     const Ref<SpriteTextureMap2D> sprite = piece->get<SpriteTextureMap2D>();
     sprite->ZeroOffset(sprite->getOffset());
     sprite->Redraw();
     if (collidablePieces) {
-        piece->add<SphereCollider>();
+        piece->add<SphereCollider>()->radius = std::max(sprite->size.x, sprite->size.y) / 2;
         piece->add<Body>();
     }
     return piece;

@@ -25,7 +25,8 @@ public:
     std::string crashSpriteName;   ///< A picture of the object's atlas, left in its place.
     SpinType spin = SpinType::ROTATE;
     COMPONENT(ObjectExplosion, TouchObject, startMessage, onExplodeMessage, explodeOnTap, explodeOnCollide,
-              pieceSpeed, pieceLifeTime, delay, killOnExplode, collidablePieces, crashSpriteName, spin, Explode)
+              pieceSpeed, pieceLifeTime, delay, killOnExplode, collidablePieces, crashSpriteName, spin,
+              Explode)
 
     /// Also while an explosion is under way, though never within `delay` of it.
     void Explode();
@@ -88,8 +89,9 @@ private:
 /// sends no `onExplodeMessage`.
 class ObjectExplosionNew : public ObjectExplosion {
 public:
-    std::vector<std::string> pieceNames; ///< Pictures of the object's atlas; without any, children are copied.
-    int pieceCount = -1;                 ///< Pieces are made until the children number this many.
+    std::vector<std::string>
+        pieceNames;      ///< Pictures of the object's atlas; without any, children are copied.
+    int pieceCount = -1; ///< Pieces are made until the children number this many.
     bool hideOnAwake = false;
     bool destroyOnExplode = true; ///< False gathers the pieces back for another explosion.
     COMPONENT(ObjectExplosionNew, ObjectExplosion, pieceNames, pieceCount, hideOnAwake, destroyOnExplode)
@@ -122,8 +124,8 @@ public:
     bool piecesMixed = true;      ///< False uses each picture once before drawing at random.
     Vec3 epicenter;               ///< From the object's position.
     bool startFromCenter = false; ///< The pictures are parts of one, and each flies the way it is offset.
-    COMPONENT(ObjectExplosionSprite, ObjectExplosion, pieceName, pieceNFrom, pieceNTo, pieceNumber, pieceScale,
-              piecesMixed, epicenter, startFromCenter)
+    COMPONENT(ObjectExplosionSprite, ObjectExplosion, pieceName, pieceNFrom, pieceNTo, pieceNumber,
+              pieceScale, piecesMixed, epicenter, startFromCenter)
 
 protected:
     void generatePieces(Vec3 srcPos) override;

@@ -110,7 +110,11 @@ void ObjectFadeTween::fade() {
         SetAlpha(from);
     }
     const float to = std::abs(from - alphaMax) < std::abs(from - alphaMin) ? alphaMin : alphaMax;
-    tween(object()).fadeTo(to).seconds(fadeTime).ease(Ease::linear).then(this, &ObjectFadeTween::fadeComplete);
+    tween(object())
+        .fadeTo(to)
+        .seconds(fadeTime)
+        .ease(Ease::linear)
+        .then(this, &ObjectFadeTween::fadeComplete);
 }
 
 void ObjectFadeTween::fadeComplete() {

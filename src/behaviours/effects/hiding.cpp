@@ -89,14 +89,22 @@ void ObjectHideUnhide::scheduleHiding(float extraSeconds) {
 
 void ObjectHideUnhide::makeVisible() {
     tween(object()).moveTo(setOutBy(-hideVector)).local().seconds(fadeTime).ease(Ease::linear);
-    tween(object()).fadeTo(alphaMax).seconds(fadeTime).ease(Ease::linear).then(this, &ObjectHideUnhide::makeVisibleComplete);
+    tween(object())
+        .fadeTo(alphaMax)
+        .seconds(fadeTime)
+        .ease(Ease::linear)
+        .then(this, &ObjectHideUnhide::makeVisibleComplete);
 }
 
 void ObjectHideUnhide::makeInvisible(float seconds) {
     const Vec3 place = setOutBy(hideVector);
     if (seconds > 0) {
         tween(object()).moveTo(place).local().seconds(seconds).ease(Ease::linear);
-        tween(object()).fadeTo(0).seconds(seconds).ease(Ease::linear).then(this, &ObjectHideUnhide::makeInvisibleComplete);
+        tween(object())
+            .fadeTo(0)
+            .seconds(seconds)
+            .ease(Ease::linear)
+            .then(this, &ObjectHideUnhide::makeInvisibleComplete);
     } else {
         object().setLocalPosition(place);
         SetAlpha(0);
