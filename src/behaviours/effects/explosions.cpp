@@ -120,8 +120,7 @@ float ObjectExplosion::randomSpinSpeed() const {
 }
 
 void ObjectExplosion::leaveCrashPicture() {
-    if (crashSpriteName.empty() ||
-        !ResourceManager::getAtlas(atlasNameOf(material()))->getItem(frameName(crashSpriteName)))
+    if (crashSpriteName.empty() || !ResourceManager::hasPicture(material(), crashSpriteName))
         return;
     const Ref<Object> crash = ResourceManager::createSprite(material(), crashSpriteName);
     crash->setPosition(object().position());

@@ -47,6 +47,10 @@ void Refresh() {
     atlasList.clear();
 }
 
+bool hasPicture(const Asset<Material>& mat, const std::string& picName) {
+    return mat && getAtlas(atlasNameOf(mat))->getItem(frameName(picName));
+}
+
 Ref<Object> createSprite(const Asset<Material>& mat, const std::string& picName, std::string objName) {
     if (objName.empty())
         objName = fmt::format("SPR-{}-{}", picName, Random::integer(0, 1000));

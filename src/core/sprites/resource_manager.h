@@ -18,6 +18,8 @@ Asset<Material> getMaterial(const std::string& matName);
 Asset<TextureMapPlist> getAtlas(const std::string& atlasName);
 /// Forgets both.
 void Refresh();
+/// Whether the material's atlas has that picture, whose name may lack its ".png".
+bool hasPicture(const Asset<Material>& mat, const std::string& picName);
 
 /// `picName` may lack its ".png". Without `objName` the object is named after the picture.
 Ref<Object> createSprite(const Asset<Material>& mat, const std::string& picName, std::string objName = "");
