@@ -11,7 +11,7 @@ target_compile_definitions(everywhere INTERFACE GLM_FORCE_CTOR_INIT)
 # What only source files include.
 pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
     sdl2 SDL2_image glesv2 egl bullet openal libavformat libavcodec libavutil libswscale libswresample
-    libcurl yaml-cpp libutf8proc freetype2 libsodium)
+    libcurl yaml-cpp libutf8proc freetype2 libsodium libzstd)
 add_library(engine_libraries ALIAS PkgConfig::ENGINE_LIBRARIES)
 
 pkg_check_modules(GAME_LIBRARIES REQUIRED IMPORTED_TARGET pugixml nlohmann_json libsodium)

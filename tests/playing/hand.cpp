@@ -41,6 +41,8 @@ Vec2 toScreen(Vec2 point) {
 }
 
 void Hand::frame() {
+    if (beforeFrame)
+        beforeFrame();
     Frame::run(frameSeconds);
     if (afterFrame)
         afterFrame();

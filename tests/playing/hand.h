@@ -30,7 +30,7 @@ private:
 class Hand {
 public:
     float frameSeconds = 1.0f / 60;
-    std::function<void()> afterFrame; ///< For whoever watches the run.
+    std::function<void()> beforeFrame, afterFrame; ///< For whoever watches the run.
 
     void frame();
     void wait(float seconds);

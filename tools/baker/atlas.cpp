@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 #include <pugixml.hpp>
+#include <zstd.h>
 
 #include <algorithm>
 #include <sstream>
@@ -17,6 +18,33 @@ void pasteWithGutter(Bitmap& texture, const Bitmap& picture, const Slot& slot) {
         for (int x = -gutter; x < slot.width + gutter; ++x)
             texture.at(slot.x + x, slot.y + y) = picture.at(std::clamp(x, 0, slot.width - 1), row);
     }
+}
+
+std::string compress(const Bitmap& texture, const Slot& area) {
+    std::vector<Pixel> pixels;
+    for (int y = area.y; y < area.y + area.height; ++y)
+        pixels.insert(pixels.end(), &texture.at(area.x, y), &texture.at(area.x, y) + area.width);
+    const std::size_t byteCount = pixels.size() * sizeof(Pixel);
+    std::string block(ZSTD_compressBound(byteCount), '\0');
+    block.resize(ZSTD_compress(block.data(), block.size(), pixels.data(), byteCount, 1));
+    return block;
+}
+
+/// What the engine's `FrameFile` reads.
+std::string encodeFrames(const Bitmap& texture, const std::vector<Slot>& slots) {
+    constexpr int wordsPerEntry = 6;
+    const int count = static_cast<int>(slots.size());
+    const int headerBytes = (1 + wordsPerEntry * count) * static_cast<int>(sizeof(std::int32_t));
+    std::vector<std::int32_t> header{count};
+    std::string blocks;
+    for (const Slot& slot : slots) {
+        const Slot area{slot.x - gutter, slot.y - gutter, slot.width + 2 * gutter, slot.height + 2 * gutter};
+        const std::string block = compress(texture, area);
+        header.insert(header.end(), {area.x, area.y, area.width, area.height,
+                                     headerBytes + static_cast<int>(blocks.size()), static_cast<int>(block.size())});
+        blocks += block;
+    }
+    return std::string(reinterpret_cast<const char*>(header.data()), headerBytes) + blocks;
 }
 
 pugi::xml_node addEntry(pugi::xml_node dictionary, const std::string& key, const char* type) {
@@ -54,7 +82,7 @@ std::string describe(const std::vector<Frame>& frames, const std::vector<Slot>& 
 } // namespace
 
 AtlasFiles::AtlasFiles(const Path& output, const std::string& name)
-    : name(name), texture(output / "textures" / (name + ".png")),
+    : name(name), texture(output / "textures" / (name + ".png")), frames(output / "textures" / (name + ".frames")),
       description(output / "text" / (name + ".plist")), material(output / "materials" / (name + ".yaml")),
       stamp(output / "stamps" / name) {}
 
@@ -71,6 +99,7 @@ void writeAtlas(const AtlasFiles& files, const std::vector<Frame>& frames, const
         pasteWithGutter(texture, frames[i].bitmap, slots[i]);
 
     writeFile(files.texture, encodePng(texture));
+    writeFile(files.frames, encodeFrames(texture, slots));
     writeFile(files.description, describe(frames, slots));
     writeFile(files.material, fmt::format("texture: {}\n", files.name));
 }

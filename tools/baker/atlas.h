@@ -24,11 +24,11 @@ struct AtlasFiles {
     AtlasFiles(const Path& output, const std::string& name);
 
     std::string name;
-    Path texture, description, material;
-    Path stamp; ///< Holds the fingerprint of what the other three were made from.
+    Path texture, frames, description, material;
+    Path stamp; ///< Holds the fingerprint of what the others were made from.
 };
 
-/// Writes the texture, its property list and its material. `source` is blamed when the frames do not fit.
+/// Writes the texture, whole and frame by frame, its property list and its material. `source` is blamed when the frames do not fit.
 void writeAtlas(const AtlasFiles& files, const std::vector<Frame>& frames, const Path& source);
 
 } // namespace baker

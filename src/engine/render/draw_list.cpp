@@ -1,9 +1,13 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/render/frame_cache.h"
+
 #include <limits>
 #include <stdexcept>
 
 namespace {
+
+FrameCache frameCache;
 
 Pixel premultiplied(Color color) {
     // Written so that a channel that is not a number comes out as 0.
@@ -21,6 +25,7 @@ bool isWellFormed(const Mesh& mesh) {
 } // namespace
 
 void DrawList::begin(Vec2 screenSize) {
+    frameCache.beginPicture();
     screen = screenSize;
     backdrop = {0, 0, 0, 1};
     batchList.clear();
@@ -41,7 +46,14 @@ void DrawList::addMesh(const Mesh& mesh, const Mat4& toScreen, const Paint& pain
     const auto firstVertex = static_cast<std::uint32_t>(vertexList.size());
     if (!addVertices(mesh, toScreen, tint))
         return;
-    const Batch batch{paint.texture, paint.texture ? paint.texture->revision() : 0, paint.cutoff,
+    const Texture* texture = paint.texture;
+    if (texture) {
+        const FrameCache::Place place = frameCache.place(*texture, mesh.uvs);
+        for (Vertex& vertex : std::span(vertexList).subspan(firstVertex))
+            vertex.uv = vertex.uv * place.scale + place.offset;
+        texture = place.texture;
+    }
+    const Batch batch{texture, texture ? texture->revision() : 0, paint.cutoff,
                       static_cast<int>(mesh.triangles.size())};
     pieces.push_back({depth, static_cast<int>(indexList.size()), batch});
     append(batch);

@@ -2,12 +2,15 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
+
 namespace {
 
 /// A texture counts as drawn lately for this many pictures: two seconds of play.
 constexpr int picturesKept = 120;
 /// Coarser levels would mix the neighbouring frames of an atlas.
 constexpr int coarsestMipmap = 4;
+constexpr int pageLevels = std::bit_width(unsigned{Texture::patchGrid});
 
 /// Filtering then never lets the colour of a transparent pixel seep into an edge.
 void premultiply(Image& image) {
@@ -21,16 +24,54 @@ void premultiply(Image& image) {
     }
 }
 
+void setSampling(int coarsestLevel) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, coarsestLevel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, coarsestLevel > 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+}
+
 void upload(Image image, bool withMipmaps) {
     premultiply(image);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels().data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, coarsestMipmap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, withMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    setSampling(withMipmaps ? coarsestMipmap : 0);
     if (withMipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+/// The mean of each two by two pixels; an odd last row or column counts twice.
+Image halved(const Image& image) {
+    Image half((image.width() + 1) / 2, (image.height() + 1) / 2);
+    for (int y = 0; y < half.height(); ++y) {
+        const int upper = 2 * y, lower = std::min(upper + 1, image.height() - 1);
+        for (int x = 0; x < half.width(); ++x) {
+            const int left = 2 * x, right = std::min(left + 1, image.width() - 1);
+            const Pixel p[] = {image.at(left, upper), image.at(right, upper), image.at(left, lower), image.at(right, lower)};
+            const auto mean = [&p](std::uint8_t Pixel::*channel) {
+                return static_cast<std::uint8_t>((p[0].*channel + p[1].*channel + p[2].*channel + p[3].*channel + 2) / 4);
+            };
+            half.at(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
+void allocatePage(const Texture& page) {
+    glTexStorage2D(GL_TEXTURE_2D, pageLevels, GL_RGBA8, page.width(), page.height());
+    setSampling(pageLevels - 1);
+}
+
+/// With mipmaps of its own: to have GL remake those of the whole page would stall the game.
+void uploadPatch(const Texture::Patch& patch) {
+    Image image = patch.source->read(*patch.frame);
+    premultiply(image);
+    for (int level = 0; level < pageLevels; ++level) {
+        if (level > 0)
+            image = halved(image);
+        glTexSubImage2D(GL_TEXTURE_2D, level, patch.corner.x >> level, patch.corner.y >> level, image.width(),
+                        image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+    }
 }
 
 } // namespace
@@ -59,9 +100,15 @@ void GlTextures::bind(const Texture* texture) {
         glGenTextures(1, &copy.glName);
     }
     glBindTexture(GL_TEXTURE_2D, copy.glName);
-    // A texture that changes is a film, for which mipmaps cost more than they give.
-    if (copy.revision != source.revision())
+    if (!source.patches().empty()) {
+        if (isNew)
+            allocatePage(source);
+        while (copy.patchCount < source.patches().size())
+            uploadPatch(source.patches()[copy.patchCount++]);
+    } else if (copy.revision != source.revision()) {
+        // A texture that changes is a film, for which mipmaps cost more than they give.
         upload(source.image(), isNew);
+    }
     copy.revision = source.revision();
     copy.lastPicture = picture;
 }

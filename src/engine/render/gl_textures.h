@@ -19,6 +19,7 @@ private:
         std::weak_ptr<const Texture> source;
         unsigned glName = 0;
         std::uint64_t revision = 0;
+        std::size_t patchCount = 0;
         int lastPicture = 0;
     };
 

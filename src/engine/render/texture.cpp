@@ -34,6 +34,8 @@ Asset<Texture> Texture::load(std::string_view name) {
     if (const auto size = peekSize(*file)) {
         entry->second.reset(new Texture(file->stem().string(), *size));
         entry->second->file = *file;
+        if (const auto frames = std::filesystem::path(*file).replace_extension(".frames"); exists(frames))
+            entry->second->frameFile.emplace(frames);
     } else {
         Log::error("{}: the picture is damaged", file->string());
     }
@@ -44,6 +46,10 @@ Asset<Texture> Texture::fromImage(Image image, std::string name) {
     const Asset<Texture> texture(new Texture(std::move(name), {}));
     texture->update(std::move(image));
     return texture;
+}
+
+Asset<Texture> Texture::blank(Image::Size size) {
+    return Asset<Texture>(new Texture("", size));
 }
 
 Asset<Texture> Texture::decode(std::string_view bytes, std::string name) {

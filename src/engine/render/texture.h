@@ -2,6 +2,7 @@
 
 #include "engine/base/math.h"
 #include "engine/base/resources.h"
+#include "engine/render/frame_file.h"
 #include "engine/render/image.h"
 
 /// A picture that can be drawn. One from a file is decoded only when it is first drawn.
@@ -26,6 +27,22 @@ public:
     /// Changes with the pixels, and is never the same for two textures.
     std::uint64_t revision() const { return ownRevision; }
 
+    // For the `FrameCache`, whose pages are blank textures with frames of atlases patched onto them.
+
+    struct Patch {
+        const FrameFile* source;
+        const FrameFile::Entry* frame;
+        glm::ivec2 corner; ///< Pixels from the top left; multiples of `patchGrid`.
+    };
+    /// Each patch has mipmaps of its own, down to this many times smaller.
+    static constexpr int patchGrid = 4;
+
+    /// Null for a texture that is no atlas.
+    const FrameFile* frames() const { return frameFile ? &*frameFile : nullptr; }
+    static Asset<Texture> blank(Image::Size size);
+    void addPatch(Patch patch) { patchList.push_back(patch); }
+    const std::vector<Patch>& patches() const { return patchList; }
+
 private:
     Texture(std::string name, Image::Size size);
 
@@ -34,4 +51,6 @@ private:
     std::uint64_t ownRevision;
     std::filesystem::path file; ///< Empty when the pixels are in `kept`.
     Image kept;
+    std::optional<FrameFile> frameFile;
+    std::vector<Patch> patchList;
 };

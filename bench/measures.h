@@ -1,0 +1,17 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+// Each prints lines of JSON.
+
+/// A frame of many moving, turning, translucent sprites.
+void measureSprites(int sprites, int frames);
+/// Every playable scene, or the one that is named, as its winning player plays it.
+void measureScenes(const std::string& only);
+
+inline double percentile(std::vector<double> values, int percent) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() * percent / 100];
+}

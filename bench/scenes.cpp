@@ -1,0 +1,81 @@
+#include "measures.h"
+
+#include "app/content.h"
+#include "engine/platform/headless/headless.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/scratch_folder.h"
+#include "flow/game.h"
+#include "flow/root.h"
+#include "playing/level_run.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <ctime>
+
+namespace {
+
+double milliseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+void paintNow() {
+    Renderer::paint(Renderer::compose());
+    Renderer::finishPainting();
+}
+
+/// From the request to the first picture, coming from the map as a player would.
+double measureLoad(Hand& hand, const RecordLevel& level) {
+    Scene::open("index");
+    hand.wait(1);
+    paintNow();
+
+    const double start = milliseconds(CLOCK_MONOTONIC);
+    Game::currGame->Delete();
+    ROOT::Instance->openGame(&level);
+    hand.frame();
+    paintNow();
+    return milliseconds(CLOCK_MONOTONIC) - start;
+}
+
+void measureScene(const Playable& playable) {
+    const ScratchFolder account;
+    const ResultWatch results;
+    Headless::get().resize(1366, 768);
+    Hand hand;
+    const double loadMs = measureLoad(hand, playable.level);
+
+    std::vector<double> cpuMs;
+    std::size_t drawCalls = 0;
+    double frameStart = 0;
+    hand.beforeFrame = [&] { frameStart = milliseconds(CLOCK_THREAD_CPUTIME_ID); };
+    hand.afterFrame = [&] {
+        drawCalls = std::max(drawCalls, Renderer::compose().batches().size());
+        cpuMs.push_back(milliseconds(CLOCK_THREAD_CPUTIME_ID) - frameStart);
+    };
+    LevelRun(hand, results, playable, 1).play(PlayerKind::win);
+
+    fmt::print(R"({{"scene": "{}", "cpu_ms_p99": {:.3f}, "draw_calls": {}, "load_ms": {:.1f}}})"
+               "\n",
+               playable.scene, percentile(cpuMs, 99), drawCalls, loadMs);
+}
+
+} // namespace
+
+void measureScenes(const std::string& only) {
+    Content::mount();
+    if (!only.empty())
+        return measureScene(Playable::named(only));
+    // Each in a fresh process, so that none finds its files loaded by an earlier one.
+    for (const Playable& playable : Playable::all()) {
+        if (fork() == 0) {
+            execl("/proc/self/exe", "bench", "--scene", playable.scene.c_str(), nullptr);
+            _exit(1);
+        }
+        if (int status = 0; wait(&status) < 0 || status != 0)
+            throw std::runtime_error("could not measure " + playable.scene);
+    }
+}
