@@ -8,7 +8,8 @@ int main(int argc, char** argv) try {
     std::string scene;
     int sprites = 0;
     int frames = 120;
-    CommandLine commandLine("Measures every scene of the game, or how fast the engine moves and draws sprites.");
+    CommandLine commandLine(
+        "Measures every scene of the game, or how fast the engine moves and draws sprites.");
     commandLine.add("--scene", scene, "Measure only this scene");
     commandLine.add("--sprites", sprites, "Draw this many sprites instead");
     commandLine.add("--frames", frames, "For how many frames to draw the sprites");

@@ -40,8 +40,9 @@ std::string encodeFrames(const Bitmap& texture, const std::vector<Slot>& slots) 
     for (const Slot& slot : slots) {
         const Slot area{slot.x - gutter, slot.y - gutter, slot.width + 2 * gutter, slot.height + 2 * gutter};
         const std::string block = compress(texture, area);
-        header.insert(header.end(), {area.x, area.y, area.width, area.height,
-                                     headerBytes + static_cast<int>(blocks.size()), static_cast<int>(block.size())});
+        header.insert(header.end(),
+                      {area.x, area.y, area.width, area.height, headerBytes + static_cast<int>(blocks.size()),
+                       static_cast<int>(block.size())});
         blocks += block;
     }
     return std::string(reinterpret_cast<const char*>(header.data()), headerBytes) + blocks;
@@ -82,9 +83,9 @@ std::string describe(const std::vector<Frame>& frames, const std::vector<Slot>& 
 } // namespace
 
 AtlasFiles::AtlasFiles(const Path& output, const std::string& name)
-    : name(name), texture(output / "textures" / (name + ".png")), frames(output / "textures" / (name + ".frames")),
-      description(output / "text" / (name + ".plist")), material(output / "materials" / (name + ".yaml")),
-      stamp(output / "stamps" / name) {}
+    : name(name), texture(output / "textures" / (name + ".png")),
+      frames(output / "textures" / (name + ".frames")), description(output / "text" / (name + ".plist")),
+      material(output / "materials" / (name + ".yaml")), stamp(output / "stamps" / name) {}
 
 void writeAtlas(const AtlasFiles& files, const std::vector<Frame>& frames, const Path& source) {
     std::vector<Slot> slots;

@@ -28,7 +28,8 @@ struct AtlasFiles {
     Path stamp; ///< Holds the fingerprint of what the others were made from.
 };
 
-/// Writes the texture, whole and frame by frame, its property list and its material. `source` is blamed when the frames do not fit.
+/// Writes the texture, whole and frame by frame, its property list and its material. `source` is blamed when
+/// the frames do not fit.
 void writeAtlas(const AtlasFiles& files, const std::vector<Frame>& frames, const Path& source);
 
 } // namespace baker

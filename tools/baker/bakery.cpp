@@ -65,8 +65,8 @@ bool bakeIfStale(const Job& job, const Order& order) {
     const AtlasFiles files(order.output, job.atlas);
     const Ingredients ingredients = job.gather();
     const std::string stamp = fingerprint(order.recipe) + " " + fingerprint(ingredients.contents);
-    if (exists(files.texture) && exists(files.description) && exists(files.material) && exists(files.stamp) &&
-        readFile(files.stamp) == stamp)
+    if (exists(files.texture) && exists(files.frames) && exists(files.description) &&
+        exists(files.material) && exists(files.stamp) && readFile(files.stamp) == stamp)
         return false;
 
     writeFile(files.stamp, "unfinished");
@@ -79,7 +79,8 @@ void removeAtlasesWithoutJob(const std::vector<Job>& jobs, const Path& output) {
     for (const Path& stamp : entriesOf(output / "stamps")) {
         const AtlasFiles files(output, stamp.filename());
         if (std::ranges::find(jobs, files.name, &Job::atlas) == jobs.end())
-            for (const Path& file : {files.texture, files.description, files.material, files.stamp})
+            for (const Path& file :
+                 {files.texture, files.frames, files.description, files.material, files.stamp})
                 std::filesystem::remove(file);
     }
 }

@@ -12,7 +12,8 @@ int roundedUp(int pixels) {
 }
 
 /// From the texture coordinates of the atlas to those of the page; both count y from the bottom.
-FrameCache::Place mapping(const Texture& atlas, const FrameFile::Entry& frame, const Texture& page, glm::ivec2 corner) {
+FrameCache::Place mapping(const Texture& atlas, const FrameFile::Entry& frame, const Texture& page,
+                          glm::ivec2 corner) {
     const Vec2 shift(corner.x - frame.x, (page.height() - corner.y) - (atlas.height() - frame.y));
     return {&page, atlas.size() / page.size(), shift / page.size()};
 }
@@ -39,8 +40,8 @@ FrameCache::Place FrameCache::place(const Texture& texture, std::span<const Vec2
         low = glm::min(low, uv);
         high = glm::max(high, uv);
     }
-    const auto* frame =
-        texture.frames()->frameAround(Vec2(low.x, 1 - high.y) * texture.size(), Vec2(high.x, 1 - low.y) * texture.size());
+    const auto* frame = texture.frames()->frameAround(Vec2(low.x, 1 - high.y) * texture.size(),
+                                                      Vec2(high.x, 1 - low.y) * texture.size());
     if (!frame)
         return {&texture};
 
@@ -55,7 +56,8 @@ FrameCache::Place FrameCache::place(const Texture& texture, std::span<const Vec2
 FrameCache::Tenant FrameCache::admit(const Texture& atlas, const FrameFile::Entry& frame) {
     const glm::ivec2 size(roundedUp(frame.width), roundedUp(frame.height));
     const bool shares = size.x * size.y <= largestSharedArea && std::max(size.x, size.y) <= pageSide;
-    const auto [page, corner] = shares ? findSharedSpot(size) : std::pair(Texture::blank({size.x, size.y}), glm::ivec2(0));
+    const auto [page, corner] =
+        shares ? findSharedSpot(size) : std::pair(Texture::blank({size.x, size.y}), glm::ivec2(0));
     page->addPatch({atlas.frames(), &frame, corner});
     return {page, mapping(atlas, frame, *page, corner), shares ? size.x * size.y : 0};
 }
@@ -71,7 +73,8 @@ std::pair<Asset<Texture>, glm::ivec2> FrameCache::findSharedSpot(glm::ivec2 size
 std::optional<glm::ivec2> FrameCache::SharedPage::reserve(glm::ivec2 size) {
     Shelf* lowest = nullptr;
     for (Shelf& shelf : shelves)
-        if (shelf.height >= size.y && shelf.usedWidth + size.x <= pageSide && (!lowest || shelf.height < lowest->height))
+        if (shelf.height >= size.y && shelf.usedWidth + size.x <= pageSide &&
+            (!lowest || shelf.height < lowest->height))
             lowest = &shelf;
 
     const int freeFrom = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;

@@ -24,7 +24,8 @@ bool isPlausible(const FrameFile::Entry& frame) {
 
 template <class T>
 bool readInto(std::ifstream& in, std::span<T> values) {
-    return static_cast<bool>(in.read(reinterpret_cast<char*>(values.data()), static_cast<std::streamsize>(values.size_bytes())));
+    return static_cast<bool>(
+        in.read(reinterpret_cast<char*>(values.data()), static_cast<std::streamsize>(values.size_bytes())));
 }
 
 } // namespace
@@ -42,10 +43,12 @@ FrameFile::FrameFile(std::filesystem::path path) : file(std::move(path)) {
 const FrameFile::Entry* FrameFile::frameAround(Vec2 low, Vec2 high) const {
     if (entries.empty())
         return nullptr;
-    std::uint16_t& guess = guesses[static_cast<std::size_t>(std::lrint(low.x * 31 + low.y * 7)) % guesses.size()];
+    std::uint16_t& guess =
+        guesses[static_cast<std::size_t>(std::lrint(low.x * 31 + low.y * 7)) % guesses.size()];
     if (holds(entries[guess], low, high))
         return &entries[guess];
-    const auto found = std::ranges::find_if(entries, [&](const Entry& frame) { return holds(frame, low, high); });
+    const auto found =
+        std::ranges::find_if(entries, [&](const Entry& frame) { return holds(frame, low, high); });
     if (found == entries.end())
         return nullptr;
     guess = static_cast<std::uint16_t>(found - entries.begin());
@@ -58,8 +61,8 @@ Image FrameFile::read(const Entry& frame) const {
     Image image(frame.width, frame.height);
     const auto pixels = image.pixels();
     in.seekg(frame.offset);
-    if (readInto(in, std::span(block)) &&
-        ZSTD_decompress(pixels.data(), pixels.size_bytes(), block.data(), block.size()) == pixels.size_bytes())
+    if (readInto(in, std::span(block)) && ZSTD_decompress(pixels.data(), pixels.size_bytes(), block.data(),
+                                                          block.size()) == pixels.size_bytes())
         return image;
     Log::error("{}: the picture is damaged", file.string());
     return Image(frame.width, frame.height);

@@ -28,7 +28,8 @@ void setSampling(int coarsestLevel) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, coarsestLevel);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, coarsestLevel > 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    coarsestLevel > 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
 }
 
 void upload(Image image, bool withMipmaps) {
@@ -47,9 +48,11 @@ Image halved(const Image& image) {
         const int upper = 2 * y, lower = std::min(upper + 1, image.height() - 1);
         for (int x = 0; x < half.width(); ++x) {
             const int left = 2 * x, right = std::min(left + 1, image.width() - 1);
-            const Pixel p[] = {image.at(left, upper), image.at(right, upper), image.at(left, lower), image.at(right, lower)};
+            const Pixel p[] = {image.at(left, upper), image.at(right, upper), image.at(left, lower),
+                               image.at(right, lower)};
             const auto mean = [&p](std::uint8_t Pixel::*channel) {
-                return static_cast<std::uint8_t>((p[0].*channel + p[1].*channel + p[2].*channel + p[3].*channel + 2) / 4);
+                return static_cast<std::uint8_t>(
+                    (p[0].*channel + p[1].*channel + p[2].*channel + p[3].*channel + 2) / 4);
             };
             half.at(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
         }
