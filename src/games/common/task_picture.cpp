@@ -1,0 +1,28 @@
+#include "games/common/task_picture.h"
+
+#include "core/text/object_info.h"
+#include "core/text/object_text.h"
+#include "engine/animation/tween.h"
+
+REGISTER_COMPONENT(TaskPicture);
+
+void TaskPicture::eachFrame() {
+    if (task->text == shownText)
+        return;
+    shownText = task->text;
+    ObjBase::Delete(shown);
+    if (const auto thing = namedThing()) {
+        shown = thing->find("picture")->copy(object());
+        shown->setLocalPosition({});
+        shown->setLocalAngle(0);
+        tween(shown).scaleTo(shown->localScale()).seconds(0.35f).ease(Ease::easeOutBack);
+        shown->setLocalScale(Vec3(0));
+    }
+}
+
+Ref<Object> TaskPicture::namedThing() const {
+    for (const Ref<ObjectInfo>& info : things->getInTree<ObjectInfo>())
+        if (info->getText() == shownText)
+            return info->object();
+    return nullptr;
+}
