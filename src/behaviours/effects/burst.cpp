@@ -79,7 +79,8 @@ void Burst::advance(Particle& particle, float seconds) const {
         return;
     }
 
-    particle.velocity.y -= spray.gravity * seconds;
+    const Vec2 down = glm::inverse(object().rotation()) * Vec3(0, -1, 0);
+    particle.velocity += down * spray.gravity * seconds;
     particle.velocity *= std::exp(-spray.drag * seconds);
     picture.setLocalPosition(picture.localPosition() + Vec3(particle.velocity * seconds, 0));
     if (spray.facesFlight)

@@ -15,7 +15,7 @@ public:
         Vec2 directions{0, 360};  ///< Degrees, counter-clockwise from +x; shared out evenly.
         Vec2 speed;               ///< Units per second.
         float drag = 0;           ///< The rate at which speed is lost, per second.
-        float gravity = 0;        ///< Units per second squared, downwards.
+        float gravity = 0;        ///< Units per second squared, down the screen.
         Vec2 spin;                ///< Degrees per second.
         bool facesFlight = false; ///< The picture's foot leads the way, as a drop's does.
         Vec2 life{0.6f, 0.6f};    ///< Seconds.

@@ -7,9 +7,15 @@
 #include "flow/cards/menu.h"
 #include "flow/hud/interface.h"
 #include "flow/hud/progress_bar.h"
+#include "games/common/show_effect.h"
 
 REGISTER_COMPONENT(GameRun);
 REGISTER_COMPONENT(GameRun_AutoPilot);
+
+namespace {
+/// From the origin of an item or a bonus to its picture.
+constexpr Vec3 aboveTheGround{0, 55, 0};
+} // namespace
 
 void GameRun::Init() {
     correctParams();
@@ -123,12 +129,14 @@ void GameRun::meetThings() {
 void GameRun::onItemCollide(Ref<Object> item) {
     ++itemsCount;
     item->setParent(object()); // It no longer rides its segment, which may be dropped any moment.
+    showEffect("sparkles", object(), item->position() + aboveTheGround);
     floatAway(item);
     progressBar->SetCount(getProgress());
     playAudio(rndItemAudios.pick(onItemAudios));
 }
 
 void GameRun::onBonusCollide(Ref<Object> bonus) {
+    showEffect("hearts", object(), bonus->position() + aboveTheGround);
     floatAway(bonus);
     addFailCount(onBonusAudio, -bonusValue);
 }
