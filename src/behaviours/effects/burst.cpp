@@ -15,7 +15,7 @@ constexpr float fadingShare = 0.35f; // Of its life, at the end.
 
 void Burst::Play() {
     for (std::size_t i = 0; i < sprays.size(); ++i)
-        for (int number = 0; number < sprays[i].count; ++number)
+        for (int number = 0; sprays[i].sample && number < sprays[i].count; ++number)
             emit(i, number);
     playAudio(sound);
 }

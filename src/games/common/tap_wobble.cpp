@@ -48,7 +48,8 @@ std::optional<float> areaOfPictureUnder(const Object& tree, Vec2 point) {
 void TapWobble::eachFrame() {
     if (const auto press = newPress(); press && !TouchObject::isLocked()) {
         const Vec2 point = TouchObject::screenToWorld2(*press);
-        if (areaOfPictureUnder(object(), point) && !TouchObjectController::hitObject(*press, 0) && pressedAt(point).get() == this)
+        if (areaOfPictureUnder(object(), point) && !TouchObjectController::hitObject(*press, 0) &&
+            pressedAt(point).get() == this)
             answer(point);
     }
     if (startTime)
@@ -59,7 +60,8 @@ Ref<TapWobble> TapWobble::pressedAt(Vec2 point) {
     Ref<TapWobble> pressed;
     std::optional<float> smallest;
     for (const Ref<TapWobble>& candidate : Scene::findAll<TapWobble>()) {
-        if (const auto area = areaOfPictureUnder(candidate->object(), point); area && (!smallest || area < smallest)) {
+        if (const auto area = areaOfPictureUnder(candidate->object(), point);
+            area && (!smallest || area < smallest)) {
             smallest = area;
             pressed = candidate;
         }

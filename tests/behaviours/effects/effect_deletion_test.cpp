@@ -30,6 +30,8 @@ protected:
     EffectDeletion() {
         for (const char* slide : {"slide-1", "slide-2"})
             addResource(Resources::Kind::objectTemplate, slide, "sprite: effects/star");
+        runFrames();
+        picturesOfRoot = allWith<MeshRenderer>().size();
     }
 
     Ref<Object> inMidEffect(const char* effect) {
@@ -43,9 +45,11 @@ protected:
 
     void expectNothingLeft() {
         EXPECT_EQ(ObjBase::GetChildCount(level), 0);
-        EXPECT_TRUE(allWith<MeshRenderer>().empty());
+        EXPECT_EQ(allWith<MeshRenderer>().size(), picturesOfRoot);
         runFrames(5);
     }
+
+    std::size_t picturesOfRoot = 0;
 };
 
 } // namespace
@@ -73,7 +77,7 @@ TEST_F(EffectDeletion, AnEffectSurvivesTheLossOfAllThatItWorksOn) {
         SCOPED_TRACE(effect);
         const auto thing = inMidEffect(effect);
         for (const Ref<Object>& other : allWith<MeshRenderer>())
-            if (other != thing)
+            if (other && other != thing && other->isBelow(*level))
                 ObjBase::Delete(other);
         runFor(2);
         send("go");

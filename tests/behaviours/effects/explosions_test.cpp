@@ -19,7 +19,8 @@ protected:
 } // namespace
 
 TEST_F(Explosions, ChildrenFlyOutwardsAndTheObjectGoesAfterTheLastOfThem) {
-    const auto thing = thingWith("ObjectExplosionChilds: {onExplodeMessage: over, crashSpriteName: num-0}", twoHalves);
+    const auto thing =
+        thingWith("ObjectExplosionChilds: {onExplodeMessage: over, crashSpriteName: num-0}", twoHalves);
     tap(thing);
     EXPECT_FALSE(isSolid(thing));
     runFor(1);
@@ -35,8 +36,11 @@ TEST_F(Explosions, ChildrenFlyOutwardsAndTheObjectGoesAfterTheLastOfThem) {
 }
 
 TEST_F(Explosions, OneCanComeBeforeTheStartAndAnotherAfterAPieceIsGone) {
-    const auto thing = build(fmt::format("{{components: {{ObjectExplosionChilds: {{onExplodeMessage: over}}}}, "
-                                         "children: [{}]}}", twoHalves), level);
+    const auto thing =
+        build(fmt::format("{{components: {{ObjectExplosionChilds: {{onExplodeMessage: over}}}}, "
+                          "children: [{}]}}",
+                          twoHalves),
+              level);
     explode(thing);
     EXPECT_EQ(pieces().size(), 2);
     runFor(2.1);
@@ -49,8 +53,11 @@ TEST_F(Explosions, OneCanComeBeforeTheStartAndAnotherAfterAPieceIsGone) {
 
 TEST_F(Explosions, AFixedSetIsFilledUpGatheredBackAndUsedAgain) {
     for (const char* source : {"pieceNames: [num-1, num-2]", "pieceNames: []"}) {
-        const auto thing = thingWith(fmt::format("ObjectExplosionNew: {{pieceCount: 5, destroyOnExplode: false, "
-                                                 "onExplodeMessage: over, {}}}", source), twoHalves);
+        const auto thing =
+            thingWith(fmt::format("ObjectExplosionNew: {{pieceCount: 5, destroyOnExplode: false, "
+                                  "onExplodeMessage: over, {}}}",
+                                  source),
+                      twoHalves);
         for (int round = 0; round < 2; ++round) {
             tap(thing);
             runFor(2.6);
@@ -66,8 +73,9 @@ TEST_F(Explosions, AFixedSetIsFilledUpGatheredBackAndUsedAgain) {
 }
 
 TEST_F(Explosions, SpritePiecesAreScatteredAndFlyOnWhenTheBangHasEnded) {
-    const auto thing = thingWith("ObjectExplosionSprite: {pieceName: num-, piecesMixed: false, epicenter: [100, 0], "
-                                 "audioAction: effects/pop, onExplodeMessage: over}");
+    const auto thing =
+        thingWith("ObjectExplosionSprite: {pieceName: num-, piecesMixed: false, epicenter: [100, 0], "
+                  "audioAction: effects/pop, onExplodeMessage: over}");
     tap(thing);
     const auto all = pieces();
     ASSERT_EQ(all.size(), 20);
@@ -92,8 +100,9 @@ TEST_F(Explosions, SpritePiecesAreScatteredAndFlyOnWhenTheBangHasEnded) {
 }
 
 TEST_F(Explosions, EachTriggerKeepsItsOwnConditions) {
-    const auto thing = thingWith("ObjectExplosionSprite: {pieceName: num-, pieceNumber: 1, pieceLifeTime: 99, "
-                                 "killOnExplode: false, explodeOnTap: false, startMessage: go, startFromCenter: true}");
+    const auto thing =
+        thingWith("ObjectExplosionSprite: {pieceName: num-, pieceNumber: 1, pieceLifeTime: 99, "
+                  "killOnExplode: false, explodeOnTap: false, startMessage: go, startFromCenter: true}");
     tap(thing);
     EXPECT_TRUE(pieces().empty());
     send("go");

@@ -63,8 +63,10 @@ TEST_F(Particles, PuffsStandStillWhileTheirLevelIsHeld) {
 }
 
 TEST_F(Particles, SnowFallsAtMostOnceASecondAndVanishes) {
-    const auto thing = thingWith("ObjectSnowFallGenerator: {messageToStart: go, range: [200, 0], moveVector: [0, -300], "
-                                 "moveTimeMin: 1, moveTimeMax: 1}", "{name: flake}");
+    const auto thing =
+        thingWith("ObjectSnowFallGenerator: {messageToStart: go, range: [200, 0], moveVector: [0, -300], "
+                  "moveTimeMin: 1, moveTimeMax: 1}",
+                  "{name: flake}");
     send("go");
     runFor(0.5);
     tap(thing);
@@ -79,8 +81,9 @@ TEST_F(Particles, SnowFallsAtMostOnceASecondAndVanishes) {
 }
 
 TEST_F(Particles, AnEmitterUsesEachOfItsPicturesAndLetsThemFinishAfterAStop) {
-    const auto emitter = placeWith("ObjectParticle: {material: interface, sprName: num-, startOnAwake: true, size: [0, 0], "
-                                   "delayMax: 0.5, timeMin: 2, speedMin: [100, 50], speedMax: [100, 50]}");
+    const auto emitter =
+        placeWith("ObjectParticle: {material: interface, sprName: num-, startOnAwake: true, size: [0, 0], "
+                  "delayMax: 0.5, timeMin: 2, speedMin: [100, 50], speedMax: [100, 50]}");
     runFor(1.75);
     emitter->get<ObjectParticle>()->StopParticles();
     std::set<std::string> shown;
@@ -94,8 +97,9 @@ TEST_F(Particles, AnEmitterUsesEachOfItsPicturesAndLetsThemFinishAfterAStop) {
 
 TEST_F(Particles, ACloudStaysInItsBoundsUntilATapDrivesItApartForAWhile) {
     addResource(Resources::Kind::objectTemplate, "midge", "name: midge");
-    const auto cloud = placeWith("ObjectCloud: {particleName: midge, size: [200, 200], particleOscillationWidth: 100, "
-                                 "onTapForce: 500}");
+    const auto cloud =
+        placeWith("ObjectCloud: {particleName: midge, size: [200, 200], particleOscillationWidth: 100, "
+                  "onTapForce: 500}");
     const auto reaches = [&] {
         std::vector<float> distances;
         for (const Ref<Object>& midge : cloud->children())
@@ -115,10 +119,12 @@ TEST_F(Particles, ACloudStaysInItsBoundsUntilATapDrivesItApartForAWhile) {
 
 TEST_F(Particles, RainShowsInTheFirstHalfOfItsTimeThenReportsAndGoes) {
     const auto rain = thingWith("ObjectRain: {messageToStart: go, onFinishMessage: dry}, "
-                                "ClipPlayer: {clip: effects/dizzy, playOnStart: false}", "{sprite: effects/drop}");
+                                "ClipPlayer: {clip: effects/dizzy, playOnStart: false}",
+                                "{sprite: effects/drop}");
     EXPECT_EQ(alpha(rain->child(0)), 0);
     send("go");
-    const std::pair<int, double> alphaAfterFrames[] = {{10, 0.518}, {10, 1}, {80, 1}, {10, 0.518}, {10, 0}, {115, 0}};
+    const std::pair<int, double> alphaAfterFrames[] = {{10, 0.518}, {10, 1}, {80, 1},
+                                                       {10, 0.518}, {10, 0}, {115, 0}};
     for (const auto& [frames, expected] : alphaAfterFrames) {
         runFrames(frames);
         EXPECT_NEAR(alpha(rain->child(0)), expected, 0.01);

@@ -11,15 +11,19 @@ protected:
     Sequences() {
         addResource(Resources::Kind::clip, "short", "length: 0.5\ntracks: {}");
         for (int n = 1; n <= 3; ++n) {
-            addResource(Resources::Kind::objectTemplate, fmt::format("s{}", n), fmt::format("{{name: '{}', tag: SLIDE}}", n));
-            addResource(Resources::Kind::objectTemplate, fmt::format("film{}", n),
-                        fmt::format("{{template: s{}, components: {{ClipPlayer: {{clip: short, playOnStart: false}}}}}}", n));
+            addResource(Resources::Kind::objectTemplate, fmt::format("s{}", n),
+                        fmt::format("{{name: '{}', tag: SLIDE}}", n));
+            addResource(
+                Resources::Kind::objectTemplate, fmt::format("film{}", n),
+                fmt::format(
+                    "{{template: s{}, components: {{ClipPlayer: {{clip: short, playOnStart: false}}}}}}", n));
         }
     }
 
     Ref<Object> slider(std::string_view fields) {
-        return thingWith(fmt::format("ObjectSlider: {{slideName: s, slideCount: 3, startMessage: go, {}}}", fields),
-                         "{name: placeholder, tag: SLIDE}");
+        return thingWith(
+            fmt::format("ObjectSlider: {{slideName: s, slideCount: 3, startMessage: go, {}}}", fields),
+            "{name: placeholder, tag: SLIDE}");
     }
 
     static std::string shown() {
@@ -82,9 +86,12 @@ TEST_F(Sequences, ASpriteSliderUsesItsPlaceholdersAtlasAndSkipsMissingPictures) 
 }
 
 TEST_F(Sequences, ASlideShowWaitsOnItsFirstSlideAndThenRunsByItself) {
-    for (const auto& [fields, expected] : {std::pair{"", "2333"}, {"autoPlay: true", "2311"}, {"autoPlay: true, loop: true", "3123"}}) {
-        const auto show = placeWith(fmt::format("ObjectSlideShow: {{slideNames: [film1, film2, film3], playOnAwake: true, "
-                                                "slideDelay: 0, {}}}", fields));
+    for (const auto& [fields, expected] :
+         {std::pair{"", "2333"}, {"autoPlay: true", "2311"}, {"autoPlay: true, loop: true", "3123"}}) {
+        const auto show =
+            placeWith(fmt::format("ObjectSlideShow: {{slideNames: [film1, film2, film3], playOnAwake: true, "
+                                  "slideDelay: 0, {}}}",
+                                  fields));
         runFor(0.25);
         tap(show);
         EXPECT_EQ(shown(), "1") << "a slide that is busy stays";
@@ -96,8 +103,9 @@ TEST_F(Sequences, ASlideShowWaitsOnItsFirstSlideAndThenRunsByItself) {
 }
 
 TEST_F(Sequences, ASoundPlayerAnnouncesEachClipAndPausesBetweenThem) {
-    const auto player = placeWith("ObjectSoundPlayer: {audioActions: [effects/pop, effects/tap], startOnAwake: true, "
-                                  "onAudioMessages: [effects/pop, effects/tap], loop: true, pauseMin: 2, pauseMax: 2}");
+    const auto player =
+        placeWith("ObjectSoundPlayer: {audioActions: [effects/pop, effects/tap], startOnAwake: true, "
+                  "onAudioMessages: [effects/pop, effects/tap], loop: true, pauseMin: 2, pauseMax: 2}");
     const auto source = player->get<SoundSource>();
     EXPECT_THAT(diary, ElementsAre(source->clip->name()));
     runUntil([&] { return !source->isPlaying(); });
@@ -108,8 +116,10 @@ TEST_F(Sequences, ASoundPlayerAnnouncesEachClipAndPausesBetweenThem) {
 }
 
 TEST_F(Sequences, ASoundPlayerFadesOutAndComesBack) {
-    const auto source = placeWith("ObjectSoundPlayer: {audioActions: [music/forest], startOnAwake: true, messageToStart: go, "
-                                  "messageToStop: stop, onFinishMessage: over}")->get<SoundSource>();
+    const auto source =
+        placeWith("ObjectSoundPlayer: {audioActions: [music/forest], startOnAwake: true, messageToStart: go, "
+                  "messageToStop: stop, onFinishMessage: over}")
+            ->get<SoundSource>();
     send("stop");
     runFor(0.9);
     EXPECT_TRUE(source->isPlaying());

@@ -5,7 +5,8 @@
 using Visibility = EffectFixture;
 
 TEST_F(Visibility, ABlinkGoesDownThreeTimesInASecondAndEndsAtItsOwnAlpha) {
-    const auto thing = place("{sprite: interface/glow, color: [1, 1, 1, 0.8], components: {ObjectBlink: {}}}");
+    const auto thing =
+        place("{sprite: interface/glow, color: [1, 1, 1, 0.8], components: {ObjectBlink: {}}}");
     for (int blink = 0; blink < 3; ++blink) {
         tap(thing); // Only the first counts.
         runFrames(10);
@@ -18,16 +19,18 @@ TEST_F(Visibility, ABlinkGoesDownThreeTimesInASecondAndEndsAtItsOwnAlpha) {
 }
 
 TEST_F(Visibility, ABlinkEndsVisibleWhenTheFirstChildHasNoPicture) {
-    const auto thing = place("{components: {ObjectBlink: {}}, children: [{name: joint}, {sprite: interface/glow}]}");
+    const auto thing =
+        place("{components: {ObjectBlink: {}}, children: [{name: joint}, {sprite: interface/glow}]}");
     thing->get<ObjectBlink>()->StartBlink();
     runFor(1.5);
     EXPECT_EQ(alpha(thing->child(1)), 1);
 }
 
 TEST_F(Visibility, AOneWayFadeRisesAlongASineAndSwitchesItsCollider) {
-    const auto thing = thingWith("ObjectFade: {oneWay: true, fadeUpFirst: true, fadeTime: 3, messageToStart: go, "
-                                 "minColliderAplpha: 0.6, messageRiseFinish: risen, messageFadeFinish: faded}",
-                                 "{sprite: interface/glow}");
+    const auto thing =
+        thingWith("ObjectFade: {oneWay: true, fadeUpFirst: true, fadeTime: 3, messageToStart: go, "
+                  "minColliderAplpha: 0.6, messageRiseFinish: risen, messageFadeFinish: faded}",
+                  "{sprite: interface/glow}");
     EXPECT_EQ(alpha(thing), 0);
     send("go");
     runFor(1);
@@ -40,8 +43,10 @@ TEST_F(Visibility, AOneWayFadeRisesAlongASineAndSwitchesItsCollider) {
 }
 
 TEST_F(Visibility, ALoopingFadePulsesWithoutMessages) {
-    const auto thing = thingWith("ObjectFade: {startOnAwake: true, loop: true, alphaMin: 0.2, fadeChilds: false, "
-                                 "messageFadeFinish: faded}", "{sprite: interface/glow}");
+    const auto thing =
+        thingWith("ObjectFade: {startOnAwake: true, loop: true, alphaMin: 0.2, fadeChilds: false, "
+                  "messageFadeFinish: faded}",
+                  "{sprite: interface/glow}");
     for (const double expected : {0.2, 1.0, 0.2}) {
         runFor(1);
         EXPECT_NEAR(alpha(thing), expected, 0.03);
@@ -52,8 +57,9 @@ TEST_F(Visibility, ALoopingFadePulsesWithoutMessages) {
 
 TEST_F(Visibility, AFadeTweenCountsPairsHoweverManyPicturesItHas) {
     const LogCapture log;
-    const auto thing = place("{components: {ObjectFadeTween: {startOnAwake: true, fadeCountMax: 2, alphaMax: -1}}, "
-                             "children: [{sprite: interface/glow}, {sprite: interface/glow}]}");
+    const auto thing =
+        place("{components: {ObjectFadeTween: {startOnAwake: true, fadeCountMax: 2, alphaMax: -1}}, "
+              "children: [{sprite: interface/glow}, {sprite: interface/glow}]}");
     for (const double expected : {0.5, 0.0, 0.5, 1.0, 0.5, 0.0, 0.5, 1.0, 1.0}) {
         runFor(0.5);
         EXPECT_NEAR(alpha(thing->child(1)), expected, 0.02);
@@ -75,7 +81,8 @@ TEST_F(Visibility, AFadeTweenKeepsItsCompletionsWhenAFrameIsLongerThanAFade) {
 
 TEST_F(Visibility, AHiderSwitchesTheWholeTreeWithTheFittingSound) {
     const auto thing = thingWith("ObjectHider: {messageToSwitch: switch, audioAction: effects/tap, "
-                                 "unhideAudio: effects/pop}", "{sprite: interface/glow}");
+                                 "unhideAudio: effects/pop}",
+                                 "{sprite: interface/glow}");
     for (const bool shown : {false, true}) {
         send("switch");
         EXPECT_EQ(thing->child(0)->get<MeshRenderer>()->isEnabled(), shown);
@@ -85,8 +92,9 @@ TEST_F(Visibility, AHiderSwitchesTheWholeTreeWithTheFittingSound) {
 }
 
 TEST_F(Visibility, PeekABooKeepsItsTimesAndItsPlacesThroughATapInMidMove) {
-    const auto thing = thingWith("ObjectHideUnhide: {startOnAwake: true, messageToStart: go, hideVector: [0, -100], "
-                                 "invisibleTimeMax: 3, visibleTimeMax: 1}");
+    const auto thing =
+        thingWith("ObjectHideUnhide: {startOnAwake: true, messageToStart: go, hideVector: [0, -100], "
+                  "invisibleTimeMax: 3, visibleTimeMax: 1}");
     runFor(3.45);
     EXPECT_EQ(alpha(thing), 0);
     EXPECT_FALSE(isSolid(thing));
@@ -108,9 +116,11 @@ TEST_F(Visibility, PeekABooKeepsItsTimesAndItsPlacesThroughATapInMidMove) {
 
 TEST_F(Visibility, AMoveFaderShowsAnObjectInEachOfItsRangesAndOutlivesIt) {
     const auto thing = thingWith("SoundSource: {}");
-    const auto fader = place("{position: [300, 0], components: {ObjectOnMoveFader: {objNames: [thing, thing], "
-                             "visibleRanges: [[0, 0, 1000, 0], [2000, 0, 500, 0]]}}}");
-    const std::pair<float, float> alphaAtX[] = {{50, 0.5f}, {500, 1}, {975, 0.25f}, {1001, -1}, {2200, 1}, {-1, -1}};
+    const auto fader =
+        place("{position: [300, 0], components: {ObjectOnMoveFader: {objNames: [thing, thing], "
+              "visibleRanges: [[0, 0, 1000, 0], [2000, 0, 500, 0]]}}}");
+    const std::pair<float, float> alphaAtX[] = {{50, 0.5f}, {500, 1},  {975, 0.25f},
+                                                {1001, -1}, {2200, 1}, {-1, -1}};
     for (const auto& [x, expected] : alphaAtX) {
         fader->setX(300 + x);
         runFrames();

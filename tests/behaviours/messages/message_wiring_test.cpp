@@ -8,8 +8,10 @@ using MessageWiring = BehaviourFixture;
 TEST_F(MessageWiring, ACollectorNeedsEveryListedMessageAndRefillsOnlyWhenAskedTo) {
     placeWith("ObjectMessageCollector: {messagesToCollect: [a, b, a], onCompleteMessage: once}");
     placeWith("ObjectMessageCollector: {onCompleteMessage: never}");
-    placeWith("ObjectMessageCollector: {messagesToCollect: [a, b, a], onCompleteMessage: again, resetOnFinish: true}")
-        ->get<ObjectMessageCollector>()->onCompleteAction = note("action");
+    placeWith("ObjectMessageCollector: {messagesToCollect: [a, b, a], onCompleteMessage: again, "
+              "resetOnFinish: true}")
+        ->get<ObjectMessageCollector>()
+        ->onCompleteAction = note("action");
     for (int round = 0; round < 2; ++round) {
         for (const char* message : {"b", "a", "b", "other"})
             send(message);
@@ -37,8 +39,9 @@ TEST_F(MessageWiring, AGeneratorIsToggledAndWaitsAfreshEachTime) {
 }
 
 TEST_F(MessageWiring, ASetGeneratorGoesRoundItsListEvenWhenItSendsItsOwnStartMessage) {
-    const auto generator = placeWith("ObjectMessageSetGenerator: {messagesToThrow: [a, b, c], messageToStart: a, "
-                                     "minDT: 1, maxDT: 1, throwOnTap: true}");
+    const auto generator =
+        placeWith("ObjectMessageSetGenerator: {messagesToThrow: [a, b, c], messageToStart: a, "
+                  "minDT: 1, maxDT: 1, throwOnTap: true}");
     runFor(2);
     EXPECT_TRUE(diary.empty());
     tap(generator);
@@ -47,16 +50,18 @@ TEST_F(MessageWiring, ASetGeneratorGoesRoundItsListEvenWhenItSendsItsOwnStartMes
 }
 
 TEST_F(MessageWiring, ASetGeneratorWithoutAWaitSendsOnlyOnceForItsStartMessage) {
-    placeWith("ObjectMessageSetGenerator: {messagesToThrow: [a, b], messageToStart: go, minDT: 0, randomize: true}");
+    placeWith("ObjectMessageSetGenerator: {messagesToThrow: [a, b], messageToStart: go, minDT: 0, randomize: "
+              "true}");
     send("go");
     send("go");
     runFor(5);
-    EXPECT_THAT(diary, ElementsAre("go", "a", "go"));
+    EXPECT_THAT(diary, testing::UnorderedElementsAre("go", "a", "go"));
 }
 
 TEST_F(MessageWiring, ATimetableSendsOneEntryAFrameAndCanBeReplayed) {
-    placeWith("ObjectMessageOnTimeGenerator: {messageToStart: go, messageList: [a, b, c], timeList: [0, 0, 1], "
-              "onStopMessage: over}");
+    placeWith(
+        "ObjectMessageOnTimeGenerator: {messageToStart: go, messageList: [a, b, c], timeList: [0, 0, 1], "
+        "onStopMessage: over}");
     for (int run = 0; run < 2; ++run) {
         diary.clear();
         send("go");

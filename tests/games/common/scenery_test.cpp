@@ -7,7 +7,8 @@ using Scenery = BehaviourFixture;
 
 TEST_F(Scenery, EveryReadyEffectShowsAtItsPointAndRemovesItself) {
     level->setPosition({50, 0, 0});
-    for (const char* name : {"sparkles", "stars", "confetti", "splash", "puff", "dizzy", "hearts", "leaves"}) {
+    for (const char* name :
+         {"sparkles", "stars", "confetti", "splash", "puff", "dizzy", "hearts", "leaves"}) {
         SCOPED_TRACE(name);
         showEffect(name, level, {200, 100, 0});
         runFor(0.3);
@@ -23,12 +24,15 @@ TEST_F(Scenery, OnlyTheSmallestPictureWobblesAndNoneTakesATouchFromTheGame) {
     Templates::create("camera");
     const auto large = place("{sprite: interface/glow, scale: 4, components: {TapWobble: {}}}");
     const auto small = place("{sprite: interface/glow, components: {TapWobble: {}}}");
-    place("{position: [200, 0, 100], components: {SphereCollider: {radius: 40}, TouchObject: {onTapMessage: game}}}");
+    place("{position: [200, 0, 100], components: {SphereCollider: {radius: 40}, TouchObject: {onTapMessage: "
+          "game}}}");
     Hand hand;
     const auto wobblingAfterTap = [&](Vec2 point) {
         hand.wait(1);
         hand.tap(point);
-        const auto wobbles = [](Ref<Object> thing) { return std::abs(thing->localScale().x - thing->localScale().y) > 0.01f; };
+        const auto wobbles = [](Ref<Object> thing) {
+            return std::abs(thing->localScale().x - thing->localScale().y) > 0.01f;
+        };
         return std::string(wobbles(large) ? "large" : "") + (wobbles(small) ? "small" : "");
     };
     EXPECT_EQ(wobblingAfterTap({0, 0}), "small");
