@@ -1,0 +1,74 @@
+#include "flow/controls/switches.h"
+
+#include "core/sound_manager.h"
+#include "flow/save_account.h"
+
+REGISTER_COMPONENT(ControlLanguage);
+REGISTER_COMPONENT(ControlMusic);
+REGISTER_COMPONENT(ControlSound);
+
+namespace {
+
+constexpr float dimmedAlpha = 0.3f;
+
+} // namespace
+
+void ControlLanguage::SetState(bool active) {
+    state = active;
+    SetAlpha(active ? 1 : dimmedAlpha);
+}
+
+void ControlLanguage::whenStarted() {
+    SetState(ACCOUNT::language() == language);
+}
+
+void ControlLanguage::Update_This() {
+    if (const bool chosen = ACCOUNT::language() == language; chosen != state)
+        SetState(chosen);
+}
+
+void ControlLanguage::onTapAction() {
+    SetState(!state);
+    if (!state)
+        return;
+    ACCOUNT::SetLanguage(language);
+    saveAccount();
+}
+
+void ControlMusic::Init() {
+    if (SoundManager::MANAGER)
+        follow();
+}
+
+void ControlMusic::Update_This() {
+    if (SoundManager::MANAGER && SoundManager::MANAGER->isMuted() != muted)
+        follow();
+}
+
+void ControlMusic::follow() {
+    muted = SoundManager::MANAGER->isMuted();
+    SetState(!muted);
+}
+
+void ControlMusic::onTap() {
+    if (!SoundManager::MANAGER)
+        return;
+    if (GetState())
+        SoundManager::MANAGER->Unmute();
+    else
+        SoundManager::MANAGER->Mute();
+    follow();
+    ACCOUNT::SetMusicState(!muted);
+    saveAccount();
+}
+
+void ControlSound::Init() {
+    SetState(ACCOUNT::GetSoundState());
+    mute = !GetState();
+}
+
+void ControlSound::onTap() {
+    mute = !GetState();
+    ACCOUNT::SetSoundState(GetState());
+    saveAccount();
+}

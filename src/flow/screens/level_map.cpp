@@ -1,0 +1,185 @@
+#include "flow/screens/level_map.h"
+
+#include "behaviours/motion/scale_pulse.h"
+#include "core/settings.h"
+#include "engine/animation/tween.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/templates.h"
+#include "flow/cards/menu.h"
+#include "flow/public.h"
+#include "flow/screens/level_message.h"
+#include "flow/screens/map_slot.h"
+#include "services/ads/banner.h"
+
+REGISTER_COMPONENT(GameIndex);
+
+namespace {
+
+constexpr int slotsPerPage = 8;
+constexpr float slideSeconds = 0.5f;
+constexpr float longestTap = 20; ///< In scene units; a touch that moves the strip further is a drag.
+constexpr float disabledAlpha = 0.3f;
+constexpr float pulseScale = 1.05f;
+constexpr float signDepth = -5;
+constexpr float exitAdDelay = 1; ///< Seconds.
+
+} // namespace
+
+// Set-up.
+
+void GameIndex::Init() {
+    Game::Init();
+    lastLevelIndex = currLevel ? LEVELS::GetLevelIndex(currLevel->id) : LEVELS::GetLastLevelIndex();
+    currLevel = nullptr;
+    initSlots();
+
+    slider = required(sliderName);
+    startPos = slider->localPosition();
+    arrowLeft = getArrow("arrow-left", {this, &GameIndex::onLeft});
+    arrowRight = getArrow("arrow-right", {this, &GameIndex::onRight});
+    Menu::attachTapAction(object(), "button-other", {this, &GameIndex::onOtherApps});
+    moveTo(pagesOn(std::max(lastLevelIndex, 0) / slotsPerPage));
+}
+
+void GameIndex::initSlots() {
+    items = GetChilds(object(), itemsContainerName);
+    for (int index = 0; index < std::ssize(items); ++index) {
+        if (const RecordLevel* level = LEVELS::GetLevel(index))
+            items[index]->getOrAdd<GameIndexItem>()->Init(*level, {this, &GameIndex::onTapItem});
+        else
+            items[index]->setActive(false);
+        if (index == lastLevelIndex)
+            highlight(*items[index]);
+    }
+}
+
+void GameIndex::highlight(Object& slot) {
+    const Ref<ObjectScale> pulse = slot.add<ObjectScale>();
+    pulse->startOnAwake = pulse->loop = true;
+    pulse->scaleTo = pulseScale;
+    if (const Ref<Object> marker = findWithNameDeep("marker")) {
+        marker->setParent(slot, Keep::localPose);
+        marker->setActive(true);
+    }
+}
+
+Ref<TouchObject> GameIndex::getArrow(std::string_view arrowName, Action onTouch) {
+    const Ref<TouchObject> arrow = required<TouchObject>(arrowName);
+    arrow->onTouchActionExtern = std::move(onTouch);
+    return arrow;
+}
+
+void GameIndex::addSign(Vec3 pos, const std::string& signName) {
+    if (const Ref<Object> sign = Templates::create(signName, slider))
+        sign->setLocalPosition({pos.x, pos.y, signDepth});
+}
+
+void GameIndex::CheckStartInterstitial() {
+    if (firstStart)
+        DownDarkness();
+    else
+        Game::CheckStartInterstitial();
+}
+
+void GameIndex::Go() {
+    Game::Go();
+    if (std::exchange(firstStart, false))
+        SoundStartPlay();
+}
+
+// Paging.
+
+float GameIndex::MaxDist() const {
+    return pagesDX * ceilToInt(static_cast<double>(items.size()) / slotsPerPage - 1);
+}
+
+Vec3 GameIndex::pagesOn(int count) const {
+    return startPos - Vec3(count * pagesDX, 0, 0);
+}
+
+void GameIndex::turnPages(int count) {
+    if (!started || frozen)
+        return;
+    tapedID.clear();
+    moveTo(pagesOn(count));
+}
+
+void GameIndex::moveTo(Vec3 pos) {
+    freeze();
+    lastTouchPoint = NULL_VECTOR2; // A drag that ran into an arrow is over.
+    arrowEnable(arrowLeft, pos.x < 0);
+    arrowEnable(arrowRight, pos.x > -MaxDist());
+    tween(slider).moveTo(pos).local().seconds(slideSeconds).then(this, &GameIndex::moveToComplete);
+}
+
+void GameIndex::moveToComplete() {
+    unfreeze();
+    startPos = slider->localPosition();
+}
+
+void GameIndex::arrowEnable(Ref<TouchObject> arrow, bool enabled) {
+    arrow->SetAlpha(enabled ? 1 : disabledAlpha);
+    arrow->object().get<Collider>()->setEnabled(enabled);
+}
+
+void GameIndex::Update_This() {
+    if (!started || frozen)
+        return;
+    const Vec2 point = TouchObject::isLocked() ? NULL_VECTOR2 : TouchObject::getTouchPointScreen();
+    const Vec2 last = std::exchange(lastTouchPoint, point);
+    if (point == NULL_VECTOR2) {
+        if (last != NULL_VECTOR2)
+            touchRelease();
+    } else if (last == NULL_VECTOR2) {
+        tapedID.clear(); // A slot that was tapped during a slide must not open at some later touch.
+    } else {
+        slider->moveBy({TouchObject::screenToWorldX(point.x - last.x), 0, 0});
+    }
+}
+
+void GameIndex::touchRelease() {
+    const float x = slider->localPosition().x;
+    const float drag = startPos.x - x;
+    if (std::abs(drag) > longestTap) {
+        const int pages = ceilToInt(std::abs(drag) / pagesDX);
+        const bool withinMap = x <= 0 && x > -MaxDist();
+        moveTo(pagesOn(!withinMap ? 0 : drag > 0 ? pages : -pages));
+        return;
+    }
+    slider->setLocalPosition(startPos);
+    if (!tapedID.empty())
+        activateItem(tapedID);
+}
+
+// Leaving.
+
+void GameIndex::onTapItem(std::string level_id) {
+    if (started)
+        tapedID = std::move(level_id);
+}
+
+void GameIndex::activateItem(const std::string& level_id) {
+    if (onKillMessage.empty())
+        Close(messageToOpen(level_id));
+}
+
+void GameIndex::onOtherApps() {
+    Log::info("other apps");
+    Close(MESSAGE_OTHER_APPS);
+}
+
+void GameIndex::onAndroidEscape() {
+    if (menuExit)
+        return;
+    menuExit = PUBLIC::GetMenu("MENU-EXIT", PUBLIC::mainCamera())->get<Menu>();
+    menuExit->onKillAction = {this, &GameIndex::onMenuExitClose};
+    menuExit->Activate();
+    menuExit->object().setParent(object());
+    if (BANNER::ShowAdsOnExit() && !ieShowAds.isRunning())
+        ieShowAds = after(exitAdDelay, [this] { showExitAdvertisement(); });
+}
+
+void GameIndex::showExitAdvertisement() {
+    if (Settings::get().advertising && BANNER::HasInterstitial())
+        BANNER::ShowInterstitial();
+}
