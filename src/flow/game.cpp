@@ -158,6 +158,7 @@ void Game::StartGame() {
     startTime = pauseTime = now();
     started = true;
     allowPause(true);
+    Log::info("{} started", object().name());
     Analytics::LevelStart(currLevel ? currLevel->id : "");
 }
 

@@ -5,7 +5,7 @@
 /// Asks a parent to accept the user agreement and the privacy policy.
 class GameGDRP : public LocalizedScreen {
 public:
-    COMPONENT(GameGDRP, LocalizedScreen, (void()) OnStart, OnUserAgreement, OnPrivacyPolicy)
+    COMPONENT(GameGDRP, LocalizedScreen, (void())OnStart, OnUserAgreement, OnPrivacyPolicy)
 
     void OnStart() { OnStart("start"); }
     /// Accepts, once, and replaces the scene.

@@ -28,7 +28,7 @@ constexpr float exitAdDelay = 1; ///< Seconds.
 // Set-up.
 
 void GameIndex::Init() {
-    Game::Init();
+    GameWebStoreSupport::Init();
     lastLevelIndex = currLevel ? LEVELS::GetLevelIndex(currLevel->id) : LEVELS::GetLastLevelIndex();
     currLevel = nullptr;
     initSlots();
@@ -169,7 +169,7 @@ void GameIndex::onOtherApps() {
 }
 
 void GameIndex::onAndroidEscape() {
-    if (menuExit)
+    if (menuExit || isLoginDialogUp())
         return;
     menuExit = PUBLIC::GetMenu("MENU-EXIT", PUBLIC::mainCamera())->get<Menu>();
     menuExit->onKillAction = {this, &GameIndex::onMenuExitClose};

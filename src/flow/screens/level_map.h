@@ -1,18 +1,18 @@
 #pragma once
 
 #include "core/touch_object.h"
-#include "flow/game.h"
+#include "services/webstore/game_web_store_support.h"
 
 class Menu;
 
 /// The map: a strip of pages with a slot for each level. It is dragged, or turned with two arrows,
 /// and comes to rest on whole pages. While it slides the map is frozen.
-class GameIndex : public Game {
+class GameIndex : public GameWebStoreSupport {
 public:
     std::string itemsContainerName = "ITEMS"; ///< Its children are the slots, in the order of the story.
     std::string sliderName = "NAVIGATE";      ///< The strip.
     int pagesDX = 1363;                       ///< The width of a page.
-    COMPONENT(GameIndex, Game, itemsContainerName, sliderName, pagesDX)
+    COMPONENT(GameIndex, GameWebStoreSupport, itemsContainerName, sliderName, pagesDX)
 
     /// From the first page to the last.
     float MaxDist() const;
