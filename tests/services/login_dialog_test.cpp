@@ -21,12 +21,8 @@ class LoginDialog : public testing::Test {
 protected:
     void openMap() {
         build("{template: camera}");
-        build(R"(
-name: index
-components:
-  GameWebStoreSupport: {interfaceOn: false, buttonWebStoreLogin: button-login, buttonWebStoreLogout: button-logout, buttonWebStoreLoading: account-loading, menuWebStoreLoginManager: LOGIN}
-children: [{template: places/forest}, {components: {EventSystem: }}, {template: account/controls}, {template: account/dialog}]
-)");
+        Scene::loadAdditive("index");
+        hand.frame();
         EXPECT_EQ(shownControl(), "account-loading");
         ASSERT_TRUE(hand.waitUntil([] { return shownControl() == "button-login"; }));
     }
