@@ -66,6 +66,14 @@ TEST_F(LevelMap, ADragSnapsToWholePagesWithinTheMap) {
         swipe(hand, grass - Vec2(drag / 2, 0), {drag, 0});
         EXPECT_EQ(pageAtRest(), page) << "after " << drag;
     }
+
+    hand.press(grass);
+    hand.press(grass + Vec2(200, 0), 1);
+    for (const int finger : {0, 1}) {
+        hand.wait(0.1f);
+        hand.lift(finger);
+    }
+    EXPECT_EQ(pageAtRest(), 1) << "two resting fingers are no drag";
 }
 
 TEST_F(LevelMap, OnlyOpenSlotsAnswerAndOnlyTheFirstChoiceCounts) {

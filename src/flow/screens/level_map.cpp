@@ -3,6 +3,7 @@
 #include "behaviours/motion/scale_pulse.h"
 #include "core/settings.h"
 #include "engine/animation/tween.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/templates.h"
 #include "flow/cards/menu.h"
@@ -127,12 +128,14 @@ void GameIndex::Update_This() {
         return;
     const Vec2 point = TouchObject::isLocked() ? NULL_VECTOR2 : TouchObject::getTouchPointScreen();
     const Vec2 last = std::exchange(lastTouchPoint, point);
+    const std::int64_t finger = Input::fingers().empty() ? -1 : Input::fingers().front().id;
+    const bool sameFinger = std::exchange(draggingFinger, finger) == finger;
     if (point == NULL_VECTOR2) {
         if (last != NULL_VECTOR2)
             touchRelease();
     } else if (last == NULL_VECTOR2) {
         tapedID.clear(); // A slot that was tapped during a slide must not open at some later touch.
-    } else {
+    } else if (sameFinger) {
         slider->moveBy({TouchObject::screenToWorldX(point.x - last.x), 0, 0});
     }
 }

@@ -56,6 +56,7 @@ private:
     std::string tapedID;     ///< Opens when the finger lifts, unless that ends a drag.
     Vec3 startPos;           ///< Of the strip, when the present drag or slide began.
     Vec2 lastTouchPoint = NULL_VECTOR2;
+    std::int64_t draggingFinger = -1; ///< When it lifts, the strip must not jump to another.
     Ref<Menu> menuExit;
     TaskHandle ieShowAds;
 };
