@@ -58,11 +58,13 @@ void TapWobble::eachFrame() {
 
 Ref<TapWobble> TapWobble::pressedAt(Vec2 point) {
     Ref<TapWobble> pressed;
-    std::optional<float> smallest;
+    std::pair<float, float> best; // Depth, then area.
     for (const Ref<TapWobble>& candidate : Scene::findAll<TapWobble>()) {
-        if (const auto area = areaOfPictureUnder(candidate->object(), point);
-            area && (!smallest || area < smallest)) {
-            smallest = area;
+        const auto area = areaOfPictureUnder(candidate->object(), point);
+        if (!area)
+            continue;
+        if (const std::pair rank(candidate->object().position().z, *area); !pressed || rank < best) {
+            best = rank;
             pressed = candidate;
         }
     }

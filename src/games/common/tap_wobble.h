@@ -4,7 +4,7 @@
 
 /// Scenery that answers a press on its pictures with a wobble and a sound. It has no collider, and
 /// keeps still when one lies under the finger, so it never takes a touch that is meant for the game.
-/// Where several overlap, the smallest picture answers.
+/// Where several overlap, the nearest answers, and of equally near ones the smallest.
 class TapWobble : public ObjBase {
 public:
     Sound sound;
