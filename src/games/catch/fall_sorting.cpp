@@ -129,7 +129,11 @@ void GameFallSorting::celebrate(Vec3 landing) {
 void GameFallSorting::moveReaderTo(float x, float dt) {
     SendMessage(onReaderMoveMessage);
     const Vec3 from = bookReader->position();
-    tween(bookReader).moveTo({x, from.y, from.z}).seconds(dt).ease(Ease::linear).then(this, &GameFallSorting::onMoveReaderComplete);
+    tween(bookReader)
+        .moveTo({x, from.y, from.z})
+        .seconds(dt)
+        .ease(Ease::linear)
+        .then(this, &GameFallSorting::onMoveReaderComplete);
 }
 
 int GameFallSorting::currStars() {

@@ -29,9 +29,9 @@ public:
     std::string onWringMessage;
     std::string onReaderMoveMessage;
     std::string onReadMessage; ///< When the reader has arrived; at once without a book.
-    COMPONENT(GameFallSorting, Game, itemsContainer, countMax, failCountMax, topDY, timeMax, timeMin, nextRoundDelay,
-              bookName, readerName, readerMoveTime, onCorrectAudio, onWrongAudio, onNextRoundMessage,
-              onCorrectMessage, onWringMessage, onReaderMoveMessage, onReadMessage)
+    COMPONENT(GameFallSorting, Game, itemsContainer, countMax, failCountMax, topDY, timeMax, timeMin,
+              nextRoundDelay, bookName, readerName, readerMoveTime, onCorrectAudio, onWrongAudio,
+              onNextRoundMessage, onCorrectMessage, onWringMessage, onReaderMoveMessage, onReadMessage)
 
     int currStars() override;
 

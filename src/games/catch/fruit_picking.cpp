@@ -136,7 +136,8 @@ void GameItemsCollect_Item::eachFrame() {
     if (state == State::SLEEP && age >= sleepTime) {
         state = State::READY;
         setColor(colorOn, 1);
-        showEffect("sparkles", object().parent(), object().position()); // Not every child tells red from green.
+        showEffect("sparkles", object().parent(),
+                   object().position()); // Not every child tells red from green.
     }
     if (state == State::READY && age >= sleepTime + lifeTime) {
         state = State::FALL;

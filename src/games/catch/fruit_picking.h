@@ -60,8 +60,8 @@ public:
     std::vector<Sound> onTakeSound;
     Sound onFallSound;
     Sound onLostSound;
-    COMPONENT(GameItemsCollect, Game, itemsContainerName, colorOff, colorOn, sleepTimeMin, sleepTimeMax, lifeTime,
-              fallTime, maxFailCount, onTakeSound, onFallSound, onLostSound)
+    COMPONENT(GameItemsCollect, Game, itemsContainerName, colorOff, colorOn, sleepTimeMin, sleepTimeMax,
+              lifeTime, fallTime, maxFailCount, onTakeSound, onFallSound, onLostSound)
 
     int currStars() override;
 

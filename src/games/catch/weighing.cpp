@@ -53,7 +53,8 @@ void GameBallanceLoad::initSteps() {
     stepsCountGold = static_cast<int>(items.size());
     stepsCountSilver = stepsCountGold + 2;
     stepsCountCooper = std::max(stepsCountCooper, stepsCountGold + 4);
-    interFace->InitStars(stepsCountCooper, stepsCountCooper - stepsCountSilver, stepsCountCooper - stepsCountGold);
+    interFace->InitStars(stepsCountCooper, stepsCountCooper - stepsCountSilver,
+                         stepsCountCooper - stepsCountGold);
     interFace->SetProgressCircle(stepsCountCooper, 0);
 }
 
@@ -102,7 +103,8 @@ void GameBallanceLoad::setItems(bool enabled, int enabledID) {
 }
 
 int GameBallanceLoad::getFreeItemsCells() const {
-    return static_cast<int>(std::ranges::count_if(items, [this](const auto& load) { return std::ranges::count(itemsCells, load); }));
+    return static_cast<int>(std::ranges::count_if(
+        items, [this](const auto& load) { return std::ranges::count(itemsCells, load); }));
 }
 
 Ref<Object> GameBallanceLoad::getItemChildsCopy(Ref<Object> load) {
@@ -154,7 +156,8 @@ void GameBallanceLoad::onTouchItem(int id) {
 
 /// A touch too short to start a drag must not leave all the other loads switched off.
 void GameBallanceLoad::Update_This() {
-    if (currDragObject && !currDragObject->IsDrag() && !currDragObject->IsBack() && !TouchObject::isGlobalTouch())
+    if (currDragObject && !currDragObject->IsDrag() && !currDragObject->IsBack() &&
+        !TouchObject::isGlobalTouch())
         onGoBackComplete(currDragObject->object().id());
 }
 
@@ -225,7 +228,10 @@ Task GameBallanceLoad::GameWin(float delay) {
 }
 
 int GameBallanceLoad::currStars() {
-    return stepsCount <= stepsCountGold ? 3 : stepsCount <= stepsCountSilver ? 2 : stepsCount <= stepsCountCooper ? 1 : 0;
+    return stepsCount <= stepsCountGold     ? 3
+           : stepsCount <= stepsCountSilver ? 2
+           : stepsCount <= stepsCountCooper ? 1
+                                            : 0;
 }
 
 void GameBallanceLoad_Target::whenCreated() {

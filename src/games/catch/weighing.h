@@ -44,8 +44,8 @@ public:
     int stepsCountCooper = -1; ///< The most steps for one star; at least four more than there are loads.
     std::vector<Sound> onOkAudios;
     std::vector<Sound> onNoAudios;
-    COMPONENT(GameBallanceLoad, Game, targetsNames, progressBarNames, itemsContainerName, indicatorName, angleMax,
-              precision, stepsCountCooper, onOkAudios, onNoAudios)
+    COMPONENT(GameBallanceLoad, Game, targetsNames, progressBarNames, itemsContainerName, indicatorName,
+              angleMax, precision, stepsCountCooper, onOkAudios, onNoAudios)
 
     int currStars() override;
 

@@ -5,12 +5,14 @@ namespace {
 
 struct FallSorting : testing::Test {
     void start(std::string_view fields = "") {
-        addResource(Resources::Kind::scene, "lanes", fmt::format(R"(
+        addResource(Resources::Kind::scene, "lanes",
+                    fmt::format(R"(
 components: {{GameFallSorting: {{ownLevel: {{id: lanes}}, itemsContainer: ITEMS, {}}}}}
 children:
   - name: ITEMS
     children: [{{name: a-1, position: [-100, -16]}}, {{name: a-2, position: [0, -16]}}, {{name: a-3, position: [100, -16]}}]
-  - {{template: bars/row}})", fields));
+  - {{template: bars/row}})",
+                                fields));
         startLevel("lanes");
     }
 

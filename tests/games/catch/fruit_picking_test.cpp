@@ -7,13 +7,15 @@ namespace {
 
 /// Two fruits, with the controller at its defaults but for `fields`. Returns the first.
 Ref<Object> startPicking(std::string_view fields = "") {
-    addResource(Resources::Kind::scene, "tree", fmt::format(R"(
+    addResource(Resources::Kind::scene, "tree",
+                fmt::format(R"(
 components: {{GameItemsCollect: {{ownLevel: {{id: tree}}, {}}}}}
 children:
   - name: ITEMS
     children: [{{name: first, sprite: props/apple}}, {{name: second, sprite: props/apple, position: [200, 0]}}]
   - {{template: bars/row}}
-  - {{template: bars/hearts}})", fields));
+  - {{template: bars/hearts}})",
+                            fields));
     startLevel("tree");
     return Scene::findByName("first");
 }

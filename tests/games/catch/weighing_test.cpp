@@ -7,7 +7,9 @@ namespace {
 
 /// The loads "load-1" to "load-5" weigh 1, 2, 3, 4 and 2, and a pan has three cells.
 struct Weighing : testing::Test {
-    Weighing() { startLevel("fair-shares", "components: {GameBallanceLoad: {stepsCountCooper: -1, angleMax: 45}}"); }
+    Weighing() {
+        startLevel("fair-shares", "components: {GameBallanceLoad: {stepsCountCooper: -1, angleMax: 45}}");
+    }
 
     void put(const Target& load, const char* pan) {
         play.drag(load, pan);

@@ -1,5 +1,5 @@
-#include "engine/render/mesh_renderer.h"
 #include "games/catch/fruit_picking.h"
+#include "engine/render/mesh_renderer.h"
 #include "playing/play.h"
 
 namespace {
