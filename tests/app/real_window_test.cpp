@@ -105,6 +105,8 @@ TEST(RealWindow, TheMouseLeadsFromTheAgeScreenIntoTheFirstLevel) {
     setenv("DISPLAY", displayOf(server).c_str(), true);
     setenv("SDL_VIDEODRIVER", "x11", true);
     setenv("ALSOFT_DRIVERS", "null", true);
+    std::ofstream("leaks.txt") << "leak:libdbus-1\n"; // It keeps a buffer from the window's opening.
+    setenv("LSAN_OPTIONS", "suppressions=leaks.txt", true);
 
     const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("bramblenuts");
     Process game({program, "--size", "1024x768"}, "game.log");
@@ -122,7 +124,7 @@ TEST(RealWindow, TheMouseLeadsFromTheAgeScreenIntoTheFirstLevel) {
     ASSERT_TRUE(keepTrying(logged("main destroyed"), [] { click(0, -244); })) << game.output();
     ASSERT_TRUE(keepTrying(logged("scene-1 started"), [] { click(0, -244); })) << game.output();
 
-    EXPECT_EQ(game.stop(), 0);
+    EXPECT_EQ(game.stop(), 0) << game.output();
     EXPECT_THAT(game.output(), testing::Not(testing::HasSubstr("error:")));
     EXPECT_TRUE(fs::exists("account.save"));
 }
