@@ -1,6 +1,7 @@
 #include "playing/reach.h"
 
 #include "core/touch/touch_controller.h"
+#include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
@@ -80,6 +81,8 @@ void checkControls(const Object& top) {
     for (const Ref<Collider>& collider : top.getInTree<Collider>()) {
         if (!collider->isRunning() || !collider->object().name().starts_with("button-"))
             continue;
+        if (Tweens::isRunning(collider->object().parent()))
+            continue; // It is still being carried in.
         const Patch control = patchOf(*collider);
         checkSize(control, smallestControl);
         checkPlace(control);
