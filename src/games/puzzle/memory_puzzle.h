@@ -66,9 +66,9 @@ public:
     std::string remixButtonName;   ///< Not used here.
     std::string buttonFinishName;  ///< Without this button the last round wins at once.
     std::string onRoundMessage;    ///< Sent when a round is complete.
-    COMPONENT(GamePuzzleFind, Game, audioTap, audioCorrect, audioWrong, onWrongMessage, puzzleBorder, puzzleBack,
-              itemsContainer, itemsOpenNumber, showTime, failCountMax, failDelay, resultPictureName, fadeTime,
-              remixButtonName, buttonFinishName, onRoundMessage)
+    COMPONENT(GamePuzzleFind, Game, audioTap, audioCorrect, audioWrong, onWrongMessage, puzzleBorder,
+              puzzleBack, itemsContainer, itemsOpenNumber, showTime, failCountMax, failDelay,
+              resultPictureName, fadeTime, remixButtonName, buttonFinishName, onRoundMessage)
 
     int currStars() override { return mistakes.stars(); }
 

@@ -128,7 +128,8 @@ void GamePuzzleTetris::measureGrid() {
         }
     }
     range = {lowest.x, lowest.y, highest.x - lowest.x, highest.y - lowest.y};
-    Log::info("range=({}, {}, {}, {}) step=({}, {})", range.x, range.y, range.width, range.height, step.x, step.y);
+    Log::info("range=({}, {}, {}, {}) step=({}, {})", range.x, range.y, range.width, range.height, step.x,
+              step.y);
     if (step.x == 0 || step.y == 0)
         throw std::runtime_error("the puzzle needs two rows and two columns");
 }

@@ -100,7 +100,8 @@ void GamePuzzle::swapFirstOverlap() {
     const Vec2 reach = GetSize(items.front()->object()) / 2.0f;
     for (int i = 0; i < std::ssize(items); ++i) {
         for (int j = i + 1; j < std::ssize(items); ++j) {
-            const Vec3 apart = glm::abs(items[i]->object().localPosition() - items[j]->object().localPosition());
+            const Vec3 apart =
+                glm::abs(items[i]->object().localPosition() - items[j]->object().localPosition());
             if (apart.x >= reach.x || apart.y >= reach.y)
                 continue;
             const Vec3 place = placeOf(i);

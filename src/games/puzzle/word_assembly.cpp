@@ -54,9 +54,12 @@ void GameWordAssemble::PrepareRound() {
     Log::debug("before mix -> {} vs {}", getCurrText(inOrder), requiredText);
     const Patches mixed = mixItems(inOrder);
     Log::debug("after mix -> {} vs {}", getCurrText(mixed), requiredText);
-    tween(objectWord).moveTo(wordBasePos).local().seconds(slideSeconds).ease(Ease::linear).then(this, [this, mixed] {
-        StartRound(mixed);
-    });
+    tween(objectWord)
+        .moveTo(wordBasePos)
+        .local()
+        .seconds(slideSeconds)
+        .ease(Ease::linear)
+        .then(this, [this, mixed] { StartRound(mixed); });
 }
 
 void GameWordAssemble::clearObjectWord() {
@@ -104,7 +107,8 @@ float GameWordAssemble::getFontDist() const {
 
 std::optional<std::vector<int>> GameWordAssemble::getIndexes(const std::string& word) const {
     const std::u32string letters = Utf8::decode(word);
-    if (std::ssize(letters) <= 2 * mixCount || std::ssize(letters) - std::ranges::count(letters, U' ') < mixCount) {
+    if (std::ssize(letters) <= 2 * mixCount ||
+        std::ssize(letters) - std::ranges::count(letters, U' ') < mixCount) {
         Log::error("WORD TOO SHORT!");
         return std::nullopt;
     }
@@ -117,12 +121,15 @@ std::optional<std::vector<int>> GameWordAssemble::getIndexes(const std::string& 
 }
 
 /// Patches stand apart and carry different letters whenever the word allows it.
-int GameWordAssemble::getRandomIndex(const std::u32string& word, const std::vector<int>& hasIndexes, int count) {
+int GameWordAssemble::getRandomIndex(const std::u32string& word, const std::vector<int>& hasIndexes,
+                                     int count) {
     const int length = static_cast<int>(word.size());
     while (true) {
         const int k = Random::integer(0, length);
         const bool choosy = ++count < choosyDrawsPerLetter * length;
-        const auto clashes = [&](int c) { return choosy ? std::abs(k - c) < 2 || word[k] == word[c] : k == c; };
+        const auto clashes = [&](int c) {
+            return choosy ? std::abs(k - c) < 2 || word[k] == word[c] : k == c;
+        };
         if (word[k] != U' ' && std::ranges::none_of(hasIndexes, clashes))
             return k;
     }
@@ -137,9 +144,8 @@ GameWordAssemble::Patches GameWordAssemble::mixItems(Patches patches) {
 
     Patches mixed;
     for (const char32_t c : Utf8::decode(mixedStr)) {
-        const auto match = std::ranges::find(patches, Utf8::encode(c), [](const Ref<Object>& patch) {
-            return Utf8::lower(letterOn(*patch));
-        });
+        const auto match = std::ranges::find(
+            patches, Utf8::encode(c), [](const Ref<Object>& patch) { return Utf8::lower(letterOn(*patch)); });
         (*match)->setPosition(slots[mixed.size()]);
         mixed.push_back(*match);
         patches.erase(match);
@@ -251,5 +257,10 @@ void GameWordAssemble::checkFinish() {
 }
 
 void GameWordAssemble::NextRound() {
-    tween(objectWord).moveTo(wordBasePos + offScreen).local().seconds(slideSeconds).ease(Ease::linear).then(this, &GameWordAssemble::PrepareRound);
+    tween(objectWord)
+        .moveTo(wordBasePos + offScreen)
+        .local()
+        .seconds(slideSeconds)
+        .ease(Ease::linear)
+        .then(this, &GameWordAssemble::PrepareRound);
 }

@@ -21,8 +21,8 @@ public:
     Sound onPlaceItemAudio;
     Sound onSuccessAudio;         ///< For each word but the last.
     std::string onSuccessMessage; ///< For each word.
-    COMPONENT(GameWordAssemble, Game, wordsContainer, words, mixCount, patchProto, fontMaterial, fontSize, fontDist,
-              onTouchItemAudio, onPlaceItemAudio, onSuccessAudio, onSuccessMessage)
+    COMPONENT(GameWordAssemble, Game, wordsContainer, words, mixCount, patchProto, fontMaterial, fontSize,
+              fontDist, onTouchItemAudio, onPlaceItemAudio, onSuccessAudio, onSuccessMessage)
 
     /// The positions of the letters that get a patch; nothing for a word that is too short.
     std::optional<std::vector<int>> getIndexes(const std::string& word) const;

@@ -14,13 +14,16 @@ Ref<Game> startMemory(int columns) {
 
 Cards cards(bool inRound) {
     Cards found = Scene::findByName("PUZZLE")->children();
-    std::erase_if(found, [&](const auto& card) { return card->template get<GamePuzzleFind_Item>()->IsActive() != inRound; });
+    std::erase_if(found, [&](const auto& card) {
+        return card->template get<GamePuzzleFind_Item>()->IsActive() != inRound;
+    });
     return found;
 }
 
 int faceUpCount() {
     const Cards all = Scene::findByName("PUZZLE")->children();
-    return std::ranges::count_if(all, [](const Ref<Object>& card) { return !card->find("back")->isActive(); });
+    return std::ranges::count_if(all,
+                                 [](const Ref<Object>& card) { return !card->find("back")->isActive(); });
 }
 
 void awaitTurn() {

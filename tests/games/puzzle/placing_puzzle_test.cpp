@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr auto fields = "itemBg: back, moveAudio: effects/slide, rotateAudio: effects/flip, placeAudio: effects/right";
+constexpr auto fields =
+    "itemBg: back, moveAudio: effects/slide, rotateAudio: effects/flip, placeAudio: effects/right";
 /// Cells of 300 by 225. Both pieces have their origin in the top row.
 constexpr auto twoColumns = "columns: 2, rows: 2, pieces: [[1, 3], [2, 4]]";
 
@@ -60,7 +61,8 @@ TEST(PlacingPuzzle, OnlyAnUnturnedPieceThatStaysInPlaceSettlesAndOnlyOnce) {
 
 TEST(PlacingPuzzle, LooseCellsAreWrappedAndTheOkButtonEndsTheLevel) {
     startPuzzle("GamePuzzleTetris", fmt::format("{}, itemClear: false, itemsContainer: LOOSE", fields), "",
-                "{template: controls/ok}, {name: LOOSE, children: [{name: a, children: [{name: b, position: [90, 90]}]}]}");
+                "{template: controls/ok}, {name: LOOSE, children: [{name: a, children: [{name: b, position: "
+                "[90, 90]}]}]}");
     runFor(0.3);
     EXPECT_EQ(Scene::findByName("a-root")->childCount(), 2);
     EXPECT_FALSE(Scene::findByName("button-ok"));

@@ -25,7 +25,8 @@ TEST(WordMixer, MixesInLowerCaseAndGivesUpAfterFiveAttempts) {
 }
 
 TEST(WordMixer, EveryStrategyKeepsTheLetters) {
-    for (const auto mix : {WordMixer::Mix1, WordMixer::Mix2, WordMixer::Mix3, WordMixer::Mix4, WordMixer::Mix5}) {
+    for (const auto mix :
+         {WordMixer::Mix1, WordMixer::Mix2, WordMixer::Mix3, WordMixer::Mix4, WordMixer::Mix5}) {
         for (const std::string word : {"", "я", "колокольчик"})
             EXPECT_TRUE(std::ranges::is_permutation(Utf8::decode(mix(word)), Utf8::decode(word))) << word;
         EXPECT_NE(mix("абвгдежзик"), "абвгдежзик");
@@ -36,7 +37,8 @@ TEST(WordMixer, EveryStrategyKeepsTheLetters) {
 }
 
 Ref<GameWordAssemble> startWords(std::string_view fields) {
-    return startPuzzle("GameWordAssemble", fmt::format("patchProto: patch, fontMaterial: font-base, {}", fields), "",
+    return startPuzzle("GameWordAssemble",
+                       fmt::format("patchProto: patch, fontMaterial: font-base, {}", fields), "",
                        "{name: WORD, position: [70, 0, -20]}, {template: bars/row}, "
                        "{name: patch, tag: PATCH, sprite: interface/star-dot, active: false}")
         .as<GameWordAssemble>();

@@ -16,7 +16,8 @@ struct Grid {
 
     int cells() const { return cutter.columns * cutter.rows; }
     Vec2 centreOf(int cell) const {
-        const Vec2 share = (Vec2(cell % cutter.columns, cell / cutter.columns) + 0.5f) / Vec2(cutter.columns, cutter.rows);
+        const Vec2 share =
+            (Vec2(cell % cutter.columns, cell / cutter.columns) + 0.5f) / Vec2(cutter.columns, cutter.rows);
         return cutter.object().toWorld({(share - 0.5f) * cutter.picture->getSize() * Vec2(1, -1), 0});
     }
     int cellAt(Vec2 point) const {

@@ -16,9 +16,10 @@ void matchShapes(Play& play) {
         auto patches = play.tagged("PATCH");
         std::ranges::sort(patches, {}, [](const Ref<Object>& patch) { return patch->position().x; });
         for (auto slot = patches.begin(); slot != patches.end(); ++slot) {
-            const auto sample = std::ranges::min(play.childrenOf("SAMPLE"), {}, [&](const Ref<Object>& letter) {
-                return std::abs(letter->position().x - (*slot)->position().x);
-            });
+            const auto sample =
+                std::ranges::min(play.childrenOf("SAMPLE"), {}, [&](const Ref<Object>& letter) {
+                    return std::abs(letter->position().x - (*slot)->position().x);
+                });
             const auto wanted = std::ranges::find(slot, patches.end(), shapeOf(*sample),
                                                   [](const Ref<Object>& patch) { return shapeOf(*patch); });
             if (wanted != slot && wanted != patches.end()) {
