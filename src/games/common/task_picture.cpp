@@ -22,7 +22,7 @@ void TaskPicture::eachFrame() {
 
 Ref<Object> TaskPicture::namedThing() const {
     for (const Ref<ObjectInfo>& info : things->getInTree<ObjectInfo>())
-        if (info->getText() == shownText)
+        if (info->getText() == shownText || info->txt_rus == shownText) // Some games always ask in Russian.
             return info->object();
     return nullptr;
 }

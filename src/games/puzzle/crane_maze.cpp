@@ -2,10 +2,10 @@
 
 #include "behaviours/effects/animation_player.h"
 #include "behaviours/effects/fades.h"
-#include "behaviours/input/blocker.h"
 #include "flow/cards/menu.h"
 #include "flow/hud/progress_bar.h"
 #include "games/common/show_effect.h"
+#include "games/common/touchable.h"
 
 REGISTER_COMPONENT(GameLabirinthCrane);
 
@@ -61,7 +61,7 @@ void GameLabirinthCrane::checkButtonsState() {
 
 void GameLabirinthCrane::setButtonsColliders(bool state) {
     for (const Ref<Object>& button : {buttonLeft, buttonRight, buttonUp, buttonDown, buttonTake})
-        ObjectBlocker::setCollider(*button, state);
+        setTouchable(button, state);
 }
 
 int GameLabirinthCrane::getNearestItemIndex(Vec3 pos) const {

@@ -11,15 +11,6 @@ REGISTER_COMPONENT(GameLabirinthDelivery);
 
 namespace {
 
-Ref<Object> copyPicture(const Object& item, Ref<Object> holder) {
-    const Ref<Object> picture = item.find("picture");
-    if (!picture || !holder)
-        return nullptr;
-    const Ref<Object> copy = picture->copy(holder);
-    copy->setLocalPosition({});
-    return copy;
-}
-
 void animate(const Object& target, bool active) {
     if (const auto animator = target.get<ObjectAnimator>())
         active ? animator->StartPlay() : animator->stopPlay();
@@ -56,7 +47,6 @@ void GameLabirinthDelivery::nextStep() {
     currTargetIndex = rndTarget.GetRandom();
     const auto request = items.at(currItemIndex)->get<ObjectInfo>();
     activateTarget(targets.at(currTargetIndex), request->txt_rus, true);
-    showWish();
     playAudio(request->audio_rus);
     SendMessage(onAskMessage);
     outTrace();
@@ -73,11 +63,6 @@ void GameLabirinthDelivery::activateTarget(Ref<Object> target, const std::string
         text->setTextAll(strText);
         text->redraw();
     }
-}
-
-void GameLabirinthDelivery::showWish() {
-    Delete(wishPicture);
-    wishPicture = copyPicture(*items[currItemIndex], targets[currTargetIndex]->find("icon"));
 }
 
 /// The skin changes at every turn, so what is carried follows the hand and is no child of it.
@@ -124,7 +109,8 @@ void GameLabirinthDelivery::onTake() {
     Log::debug("onTale n={}", n);
     if (wishInReach) {
         Log::info("take item {}", items[n]->name());
-        carriedPicture = copyPicture(*items[n], object());
+        if (const Ref<Object> picture = items[n]->find("picture"))
+            carriedPicture = picture->copy(object());
         removeItem(n);
         currItemIndex = -1;
     } else if (n >= 0) {

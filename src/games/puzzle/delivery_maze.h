@@ -5,8 +5,7 @@
 /// One target at a time asks for an item, which the walker fetches. Each item is asked for once, and the
 /// last delivery wins. A trace shows the way for the first quarter of them.
 ///
-/// An item says its `ObjectInfo`. For those who cannot read, the item's "picture" is shown at the
-/// "icon" of the target's bubble, and at the walker's "hand" while it is carried.
+/// The request is the item's `ObjectInfo`. While an item is carried, its "picture" is at the walker's "hand".
 class GameLabirinthDelivery : public GameLabirinth {
 public:
     std::string targetContainer = "TARGETS";
@@ -27,7 +26,6 @@ private:
     void nextStep();
     Task nextStep(float delay);
     void activateTarget(Ref<Object> target, const std::string& strText, bool active);
-    void showWish();
 
     void outTrace();
     void outTrace(Ref<Object> target, float alpha);
@@ -41,5 +39,5 @@ private:
     Randomizer rndItem, rndTarget;
     int currTargetIndex = -1; ///< Who asks; -1 between requests.
     int currItemIndex = -1;   ///< What is to be fetched; -1 once it is carried.
-    Ref<Object> wishPicture, carriedPicture;
+    Ref<Object> carriedPicture;
 };

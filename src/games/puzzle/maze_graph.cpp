@@ -8,7 +8,8 @@
 namespace {
 
 Node* nodeAt(const Node::List& list, Vec3 point) {
-    const auto found = std::ranges::find_if(list, [&](Node* node) { return Node::isNearPoints(node->point, point); });
+    const auto found =
+        std::ranges::find_if(list, [&](Node* node) { return Node::isNearPoints(node->point, point); });
     return found == list.end() ? nullptr : *found;
 }
 

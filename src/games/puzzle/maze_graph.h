@@ -14,7 +14,8 @@ public:
 
     /// Each link is two numbers, as in "3-7". The linked objects become children of `controller`.
     /// Throws for a link that makes no sense.
-    void build(Object& controller, std::vector<Ref<Object>> vertices, const std::vector<std::string>& lineNames);
+    void build(Object& controller, std::vector<Ref<Object>> vertices,
+               const std::vector<std::string>& lineNames);
 
     /// Where the first link begins.
     Node* start() const { return nodes; }

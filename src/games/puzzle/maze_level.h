@@ -11,8 +11,8 @@ class MazeLevel : public Game {
 public:
     std::string nodesContainerName = "nodes"; ///< Its children are the vertices, each named with a number.
     std::vector<std::string> linesNames;      ///< The links, as in "3-7".
-    std::string lineProto; ///< A template to lay along each link: 1 long in z, and seen from its +y.
-    float scaleFar = 0.5f; ///< The scale at the highest vertex; it is 1 at the lowest.
+    std::string lineProto;      ///< A template to lay along each link: 1 long in z, and seen from its +y.
+    float scaleFar = 0.5f;      ///< The scale at the highest vertex; it is 1 at the lowest.
     Vec2 walkerSpeed{100, 100}; ///< Units per second of a mostly level, and of a mostly upright move.
     Sound onGoSound;
     std::string itemsContainer;
@@ -52,7 +52,9 @@ protected:
     Node::List routeTo(const Object& thing) const;
     /// Lays the trace along a route; an empty one hides it.
     void outHelpPath(const Node::List& route, float alpha);
-    std::vector<Vec3> collectAxis(const Node* node) const { return Node::CollectAxis(node, object().matrix()); }
+    std::vector<Vec3> collectAxis(const Node* node) const {
+        return Node::CollectAxis(node, object().matrix());
+    }
 
     int itemsTotal() const { return static_cast<int>(items.size()); }
 

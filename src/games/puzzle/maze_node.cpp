@@ -12,7 +12,8 @@ bool Node::isNearPoints(Vec3 p1, Vec3 p2, float maxDist) {
 }
 
 bool Node::hasNode(Vec3 at) const {
-    return std::ranges::any_of(nodes, [&](const Node* node) { return node && isNearPoints(node->point, at); });
+    return std::ranges::any_of(nodes,
+                               [&](const Node* node) { return node && isNearPoints(node->point, at); });
 }
 
 void Node::addNode(Node* node) {

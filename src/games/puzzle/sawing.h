@@ -10,7 +10,7 @@ class ObjectParticle;
 /// The first clip of each reactor shows how far the cut has come; the second is the end, which wins.
 class GameSawTree : public Game {
 public:
-    std::string workerName = "WORKER"; ///< Has a collider, and a `ClipPlayer` with one stroke.
+    std::string workerName = "WORKER";      ///< Has a collider, and a `ClipPlayer` with one stroke.
     std::vector<std::string> reactorsNames; ///< Each has an `ObjectAnimationPlayer`.
     float slideToSaw = 300;                 ///< Finger travel for a whole stroke, in scene units.
     int countMax = 20;                      ///< Strokes there and back that make the cut.

@@ -74,7 +74,10 @@ void GameLabirinth::flinch() {
 }
 
 void GameLabirinth::steer(Node* nodeTo, Vec2 dir) {
-    setWalker(dir == left ? State::GO_LEFT : dir == right ? State::GO_RIGHT : dir == up ? State::GO_UP : State::GO_DOWN);
+    setWalker(dir == left    ? State::GO_LEFT
+              : dir == right ? State::GO_RIGHT
+              : dir == up    ? State::GO_UP
+                             : State::GO_DOWN);
     goWalkerTo(nodeTo);
 }
 

@@ -8,7 +8,17 @@ class ObjectAnimationPlayer;
 /// vertex with the highest number, and lost only by the clock.
 class GameLabirinth : public MazeLevel {
 public:
-    enum class WalkerState { NONE, IDLE_DOWN, IDLE_UP, IDLE_RIGHT, IDLE_LEFT, GO_DOWN, GO_UP, GO_RIGHT, GO_LEFT };
+    enum class WalkerState {
+        NONE,
+        IDLE_DOWN,
+        IDLE_UP,
+        IDLE_RIGHT,
+        IDLE_LEFT,
+        GO_DOWN,
+        GO_UP,
+        GO_RIGHT,
+        GO_LEFT
+    };
 
     /// Templates of the walker, each with an `ObjectAnimationPlayer` whose clips stand, walk and, if there
     /// is a third, flinch. To the left it goes in the first, mirrored.
@@ -21,7 +31,8 @@ public:
     bool itemsQueueHide = false; ///< Only the next item is shown.
     Sound onGetItemSound;
     COMPONENT(GameLabirinth, MazeLevel, skinGoRightProto, skinGoUpProto, skinGoDownProto, onStopSound,
-              onIncompleteSound, onIncompleteMessage, itemsRequired, itemsQueue, itemsQueueHide, onGetItemSound)
+              onIncompleteSound, onIncompleteMessage, itemsRequired, itemsQueue, itemsQueueHide,
+              onGetItemSound)
 
 protected:
     void Init() override;
@@ -51,7 +62,8 @@ protected:
 
     Ref<ObjectAnimationPlayer> walker;
     WalkerState walkerState = WalkerState::NONE;
-    Node* fromNode = nullptr; ///< Where the move began; `currNode` at a stand, and null before the first move.
+    Node* fromNode =
+        nullptr; ///< Where the move began; `currNode` at a stand, and null before the first move.
     int itemsCount = 0;
 
 private:

@@ -16,14 +16,16 @@ protected:
     void start(std::string_view controller, std::string_view fields, const std::vector<Vec2>& vertices,
                std::string_view things = "") {
         std::string nodes;
-        for (int number = 1; const Vec2 point : vertices)
+        for (int number = 1; const Vec2& point : vertices)
             nodes += fmt::format("{{name: node-{}, position: [{}, {}]}}, ", number++, point.x, point.y);
-        addResource(Resources::Kind::scene, "maze", fmt::format(R"(
+        addResource(Resources::Kind::scene, "maze",
+                    fmt::format(R"(
 components:
   {}: {{ownLevel: {{id: maze}}, tracePointProto: maze/trace-point, {}}}
 children: [{{template: controls/arrows}}, {{template: bars/row}}, {{template: bars/hearts}},
            {{template: controls/action, components: {{ScreenAnchor: {{offset: [230, 120]}}}}}},
-           {{name: nodes, children: [{}]}}, {}])", controller, fields, nodes, things));
+           {{name: nodes, children: [{}]}}, {}])",
+                                controller, fields, nodes, things));
         level = startLevel("maze");
     }
 
@@ -36,7 +38,8 @@ children: [{{template: controls/arrows}}, {{template: bars/row}}, {{template: ba
     static std::string itemsAt(const std::vector<int>& places) {
         std::string items;
         for (int number = 1; const int x : places)
-            items += fmt::format("{{name: item-{0}, position: [{1}, 0], components: {{ObjectInfo: {{}}}}}}, ", number++, x);
+            items += fmt::format("{{name: item-{0}, position: [{1}, 0], components: {{ObjectInfo: {{}}}}}}, ",
+                                 number++, x);
         return fmt::format("{{name: ITEMS, children: [{}]}}", items);
     }
 
@@ -81,7 +84,8 @@ TEST(MazeGraph, TakesTheFirstLinkWithin45DegreesAndRefusesBadLinks) {
 }
 
 TEST_F(Maze, TheWalkerShrinksAndSlowsWithHeightAndWinsAtTheHighestNumber) {
-    startWalker("GameLabirinth", R"(linesNames: [1-2, "3,4", 3 2])", {{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    startWalker("GameLabirinth", R"(linesNames: [1-2, "3,4", 3 2])",
+                {{0, 0}, {100, 0}, {100, 100}, {0, 100}});
     const float nearScale = walker()->localScale().y;
     EXPECT_FLOAT_EQ(ObjBase::GetAlpha(Scene::findByName("button-up")), 0.3f);
     EXPECT_NEAR(go(Key::right), 1, 0.1);
@@ -103,7 +107,8 @@ TEST_F(Maze, AFlatMazeHasNoDepthAndPressesOnTheWayAreIgnored) {
 
 TEST_F(Maze, QueuedItemsAppearAndAreCollectedOnlyInTurn) {
     startWalker("GameLabirinth",
-                "linesNames: [1-2, 2-3], itemsContainer: ITEMS, itemsRadius: 30, itemsQueue: true, itemsQueueHide: true",
+                "linesNames: [1-2, 2-3], itemsContainer: ITEMS, itemsRadius: 30, itemsQueue: true, "
+                "itemsQueueHide: true",
                 {row[0], row[1], row[2]}, itemsAt({300, 200}));
     const LogCapture log;
     const auto second = level->object().find("item-2");
@@ -122,13 +127,15 @@ TEST_F(Maze, DeliveriesTakeTheWishAmongItemsInReachAndLoseTheirTrace) {
     startWalker("GameLabirinthDelivery",
                 "linesNames: [1-2], itemsContainer: ITEMS, itemsRadius: 20, onGiveItemAudio: effects/right",
                 {{0, 0}, {95, 0}},
-                itemsAt(std::vector(8, 95)) + ", {name: TARGETS, children: [{children: [{name: cloud-text}]}]}");
+                itemsAt(std::vector(8, 95)) +
+                    ", {name: TARGETS, children: [{children: [{name: cloud-text}]}]}");
     EXPECT_THAT(traceXs(), ElementsAre(0, 32, 63));
     for (const float alpha : {1.0f, 0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}) {
         const float waitBegan = level->now();
         ASSERT_TRUE(runUntil([] { return bool(Scene::findByName("cloud-text")); }));
         if (alpha < 1) {
-            EXPECT_NEAR(level->now() - waitBegan, level.as<GameLabirinthDelivery>()->onGiveItemAudio->length() + 1, 0.1);
+            EXPECT_NEAR(level->now() - waitBegan,
+                        level.as<GameLabirinthDelivery>()->onGiveItemAudio->length() + 1, 0.1);
         }
         EXPECT_FLOAT_EQ(traceAlpha(), alpha);
         go(Key::right);
@@ -173,7 +180,8 @@ std::string craneThings(const std::string& items) {
 }
 
 TEST_F(Maze, TheCraneCarriesToATargetFarAboveThePathsAndComesBack) {
-    start("GameLabirinthCrane", "linesNames: [1-2, 1-3]", {{0, 0}, {200, 0}, {0, 100}}, craneThings(itemsAt({0, 0, 200, 200})));
+    start("GameLabirinthCrane", "linesNames: [1-2, 1-3]", {{0, 0}, {200, 0}, {0, 100}},
+          craneThings(itemsAt({0, 0, 200, 200})));
     const auto takeAndReturn = [&] {
         const Vec3 home = walker()->position();
         hand.tap("button-take");

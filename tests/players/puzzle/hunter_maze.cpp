@@ -10,7 +10,8 @@ constexpr float secondsPerStep = 1.7f; ///< Enough for a slow hand.
 /// How soon a hunter could be at each vertex, whichever turns it takes.
 class Danger {
 public:
-    Danger(Play& play, const MazeMap& map) : map(map), speed(play.settings<GameLabirinthHunters>().hunterSpeed) {
+    Danger(Play& play, const MazeMap& map)
+        : map(map), speed(play.settings<GameLabirinthHunters>().hunterSpeed) {
         std::vector<std::pair<Ref<Object>, Vec2>> seen;
         for (const Ref<Object>& hunter : play.tagged("OBSTACLE"))
             seen.emplace_back(hunter, hunter->position());
@@ -60,7 +61,8 @@ float leeway(const MazeMap& map, const Danger& danger, int vertex, float arrival
 int stepsToPrize(Play& play, const MazeMap& map, int vertex) {
     std::set<int> steps;
     for (const Ref<Object>& item : play.childrenOf("ITEMS"))
-        if (const int home = map.nearest(item->position()); distanceXY(item->position(), {map.point(home), 0}) < 1)
+        if (const int home = map.nearest(item->position());
+            distanceXY(item->position(), {map.point(home), 0}) < 1)
             steps.insert(map.steps(vertex, home));
     return steps.empty() ? map.steps(vertex, map.goal()) : *steps.begin();
 }
@@ -72,7 +74,8 @@ void slipPast(Play& play) {
         const Danger danger(play, map);
         const int here = map.walkerVertex();
         const auto merit = [&](int vertex) {
-            const float spare = vertex == here ? danger.at(here) - secondsPerStep / 2 : leeway(map, danger, vertex, secondsPerStep, 2);
+            const float spare = vertex == here ? danger.at(here) - secondsPerStep / 2
+                                               : leeway(map, danger, vertex, secondsPerStep, 2);
             return std::pair(std::min(spare, enoughLeeway), -stepsToPrize(play, map, vertex));
         };
         int best = here;
@@ -87,7 +90,8 @@ void slipPast(Play& play) {
 void chaseHunters(Play& play) {
     const MazeMap map(play);
     while (true)
-        map.stepTo(map.nextOnWay(map.walkerVertex(), map.nearest(play.tagged("OBSTACLE").front()->position())));
+        map.stepTo(
+            map.nextOnWay(map.walkerVertex(), map.nearest(play.tagged("OBSTACLE").front()->position())));
 }
 
 const Player player("GameLabirinthHunters", slipPast, chaseHunters);

@@ -15,7 +15,8 @@ MazeMap::MazeMap(Play& play) : play(play) {
 }
 
 int MazeMap::nearest(Vec2 place) const {
-    return std::ranges::min(std::views::keys(points), {}, [&](int vertex) { return glm::distance(point(vertex), place); });
+    return std::ranges::min(std::views::keys(points), {},
+                            [&](int vertex) { return glm::distance(point(vertex), place); });
 }
 
 int MazeMap::steps(int from, int to) const {
@@ -36,7 +37,8 @@ std::pair<int, int> MazeMap::linkOf(Vec2 place, Vec2 heading) const {
     for (const auto& [from, ends] : links) {
         for (const int to : ends) {
             const Vec2 way = point(to) - point(from);
-            const float detour = glm::distance(point(from), place) + glm::distance(place, point(to)) - glm::length(way);
+            const float detour =
+                glm::distance(point(from), place) + glm::distance(place, point(to)) - glm::length(way);
             byMisfit[detour - glm::dot(unit(way), unit(heading))] = {from, to};
         }
     }
