@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/stores/xml_store.h"
+#include "services/other_apps/record_apps.h"
+
+#include <memory>
+
+class Texture;
+
+/// Fetches the list of the maker's other apps and their icons. What cannot be had from the server
+/// comes from the last good copy on the device. A load runs to its end even if its instance is dropped.
+class OtherApps : public XMLStoreClass, public std::enable_shared_from_this<OtherApps> {
+public:
+    /// One for each entry of the list; null where there is none.
+    using Icons = std::vector<Asset<Texture>>;
+    using OnComplete = Callback<const RecordApps&, const Icons&>;
+
+    /// Seconds of game time for which a load stays fresh.
+    static constexpr float MAX_URL_DELAY = 3600;
+    static inline std::string fileNameLocal = "other-apps.xml";
+    static inline std::string fileNameUrl = "other-apps.xml";
+    static std::string urlPrefix();
+
+    /// Calls back exactly once; at once when nothing has to be downloaded.
+    static void GetApps(OnComplete onComplete);
+    /// Lets go of the list and the icons in memory.
+    static void ClearApps() { otherApps = nullptr; }
+
+    /// While a load is running, the caller is answered with that one.
+    void Load(OnComplete caller);
+    bool IsReady() const { return ready; }
+    const RecordApps& getApps() const { return recordApps; }
+    const Icons& getTextures() const { return iconTextures; }
+
+private:
+    static bool isFresh();
+
+    void loadFromURL();
+    void onLoadFromUrlComplete(std::optional<RecordApps> apps);
+    static RecordApps loadFromLocal();
+    static void save(const RecordApps& record);
+
+    void LoadIcons();
+    void LoadTexture(const std::string& fileName, int index);
+    static Task downloadIcon(std::shared_ptr<OtherApps> loader, std::string address, int index);
+    void onLoadTextureFromUrlComplete(Asset<Texture> tex, int index);
+    void onLoadTextureComplete(Asset<Texture> tex, int index);
+    void finish();
+
+    std::string cacheFile(int index) const;
+    static Asset<Texture> LoadTextureFromLocal(const std::string& fileName);
+    static void SaveTexture(const std::string& fileName, const Texture& tex);
+
+    static inline std::shared_ptr<OtherApps> otherApps;
+    static inline float lastURLTime = -1; ///< When the last load of this run ended.
+
+    RecordApps recordApps;
+    Icons iconTextures;
+    std::vector<OnComplete> onComplete; ///< Those who wait for the running load.
+    bool ready = false;
+    int count = 0; ///< Icons of the running load that are settled.
+};
