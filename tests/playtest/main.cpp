@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "playing/level_run.h"
 #include "playtest/options.h"
+#include "playtest/whole_game.h"
 #include "support/scratch_folder.h"
 
 #include <sys/wait.h>
@@ -26,7 +27,7 @@ void listScenes() {
 float playScene(const Options& options, const ResultWatch& results, float expectedSeconds) {
     const ScratchFolder account;
     Hand hand;
-    hand.frameSeconds = 1.0f / static_cast<float>(options.fps);
+    hand.frameSeconds = options.frameSeconds();
     LevelRun run(hand, results, Playable::named(options.scene), options.seed);
     run.expectedSeconds = expectedSeconds;
     run.shots = options.shots;
@@ -102,7 +103,8 @@ int main(int argc, char** argv) try {
         listScenes();
         return 0;
     }
-    return playAndReport(options) ? 0 : 1;
+    const auto task = options.story ? playStory : options.roamSeconds > 0 ? roam : playAndReport;
+    return task(options) ? 0 : 1;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "{}\n", failure.what());
     return 2;

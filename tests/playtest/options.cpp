@@ -16,6 +16,9 @@ Options parseOptions(int argc, char** argv) {
     auto* task = app.add_option_group("What to do")->require_option(1);
     task->add_option("scene", options.scene, "Play this scene");
     task->add_flag("--list", options.list, "List the playable scenes");
+    task->add_flag("--story", options.story, "Play the whole story, from a first launch");
+    task->add_option("--roam", options.roamSeconds,
+                     "Let the monkey loose on the whole game for so many seconds");
     app.add_option("--player", player, "Who plays")->check(CLI::IsMember(players));
     app.add_option("--seed", options.seed, "Of the random numbers");
     app.add_option("--size", size, "The screen in pixels, as WxH")

@@ -7,6 +7,8 @@
 
 struct Options {
     bool list = false;
+    bool story = false;
+    int roamSeconds = 0;
     std::string scene;
     PlayerKind player = PlayerKind::win;
     std::uint64_t seed = 1;
@@ -16,6 +18,8 @@ struct Options {
     int fails = 0;
     bool mute = false;
     std::filesystem::path shots; ///< Absolute.
+
+    float frameSeconds() const { return 1.0f / static_cast<float>(fps); }
 };
 
 /// Ends the program for `--help` and for a bad command line.

@@ -5,6 +5,9 @@ if(failed)
     return()
 endif()
 
+add_test(playtest.story ${PLAYTEST} --story)
+add_test(playtest.roam ${PLAYTEST} --roam 600 --fps 30)
+
 string(REGEX MATCHALL "[^\n]+" lines "${listing}")
 foreach(line ${lines})
     string(JSON scene GET ${line} scene)

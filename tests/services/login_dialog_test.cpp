@@ -3,9 +3,10 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/ui/text_input.h"
+#include "flow/screens/account_screen.h"
 #include "playing/levels.h"
 #include "services/webstore/account_book.h"
-#include "services/webstore/game_web_store_support.h"
+#include "services/webstore/menu_login_manager.h"
 #include "support/scratch_folder.h"
 
 using testing::HasSubstr;

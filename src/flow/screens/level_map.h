@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/touch_object.h"
-#include "services/webstore/game_web_store_support.h"
+#include "flow/screens/account_screen.h"
 
 class Menu;
 

@@ -3,24 +3,26 @@
 #include "services/webstore/form_pages.h"
 #include "services/webstore/message_pages.h"
 
+enum class LoginDialogPage {
+    None = 0,
+    AuthorizationPage = 3,
+    ResetPasswordPage,
+    ResendConfirmationEmail,
+    LoginSucceeded,
+    LoginFailed,
+    LogoutSubmit,
+    ResetPasswordSucceeded,
+    ResetPasswordError,
+    RegistrationSucceeded,
+    RegistrationFailed,
+    LinkEmailPasswordPage,
+};
+
 /// The login dialog: shows one of its pages at a time, and turns each answer into the next page.
 /// Any page may be missing.
 class MenuLoginManager : public MenuUI {
 public:
-    enum class Page {
-        None = 0,
-        AuthorizationPage = 3,
-        ResetPasswordPage,
-        ResendConfirmationEmail,
-        LoginSucceeded,
-        LoginFailed,
-        LogoutSubmit,
-        ResetPasswordSucceeded,
-        ResetPasswordError,
-        RegistrationSucceeded,
-        RegistrationFailed,
-        LinkEmailPasswordPage,
-    };
+    using Page = LoginDialogPage;
 
     Ref<Recipes::RegistrationPage> registrationPage; ///< Its answers come here, but only a scene shows it.
     Ref<Recipes::AuthorizationPage> authorizationPage;

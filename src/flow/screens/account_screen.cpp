@@ -1,9 +1,10 @@
-#include "services/webstore/game_web_store_support.h"
+#include "flow/screens/account_screen.h"
 
 #include "core/localization.h"
 #include "core/settings.h"
 #include "engine/ui/text_widget.h"
 #include "flow/cards/menu_enter_code.h"
+#include "services/webstore/menu_login_manager.h"
 
 REGISTER_COMPONENT(GameWebStoreSupport);
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "flow/game.h"
-#include "services/webstore/menu_login_manager.h"
+
+class MenuLoginManager;
+class TextWidget;
+enum class LoginDialogPage;
 
 /// A screen with the account controls: a login button behind the parental gate, a logout button, and a
 /// sign that something is loading while neither applies. Each control is optional.
@@ -19,14 +22,14 @@ public:
     static bool HasEmail();
     /// Where a login begins: signing in after a sign-out, otherwise adding an address to the device's
     /// account.
-    static MenuLoginManager::Page LoginPage();
+    static LoginDialogPage LoginPage();
 
     void OnWebStoreLogin() { OnWebStoreLogin({}); }
     /// Calls back when the dialog has closed, and not at all when the gate was not passed.
     void OnWebStoreLogin(Action onComplete);
     /// Without the gate.
     void OnWebStoreLoginDirect(Action onComplete);
-    void WebStoreLogin(Action onComplete, MenuLoginManager::Page page);
+    void WebStoreLogin(Action onComplete, LoginDialogPage page);
     /// Asks first.
     void OnWebStoreLogout();
     /// Calls back with false when the dialog was cancelled.

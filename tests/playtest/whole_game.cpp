@@ -1,0 +1,175 @@
+#include "playtest/whole_game.h"
+
+#include "core/account.h"
+#include "core/touch_object.h"
+#include "engine/base/time.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/storage/scratch_folder.h"
+#include "engine/video/film.h"
+#include "flow/darkness.h"
+#include "flow/public.h"
+#include "playing/levels.h"
+#include "playing/monkey.h"
+#include "playing/screens.h"
+
+#include <set>
+
+namespace {
+
+std::set<int> allObjects() {
+    std::set<int> ids;
+    World::get().walk(Search::all, [&](const Object& object) { ids.insert(object.id()); });
+    return ids;
+}
+
+class StoryRun {
+public:
+    explicit StoryRun(const Options& options) : options(options) {
+        hand.frameSeconds = options.frameSeconds();
+    }
+
+    void play() {
+        launch(hand);
+        passAgeScreen(hand);
+        acceptConsent(hand);
+        pressStart(hand);
+        lasting = allObjects();
+        for (const RecordLevel& level : LEVELS::GetLevels())
+            playLevel(level);
+        awaitScreen(hand, "end");
+        reachedEnd = true;
+        noteLeaks();
+        shoot("end");
+        checkFilms();
+        comeBackNextDay();
+    }
+
+    bool report() const {
+        const auto levelsWon = std::ranges::count_if(results.stars, [](int stars) { return stars > 0; });
+        fmt::print(
+            R"({{"levels_won": {}, "stars": {}, "reached_end": {}, "errors": {}, "leaked_objects": {}}})"
+            "\n",
+            levelsWon, starsOnMap, reachedEnd, Log::errorCount(), leaked.size());
+        return starsOnMap == 3 * LEVELS::GetLevelsCount() && Log::errorCount() == 0 && leaked.empty();
+    }
+
+private:
+    void playLevel(const RecordLevel& level) {
+        awaitScreen(hand, level.visual);
+        noteLeaks();
+        LevelRun run(hand, results, Playable::named(level.visual), options.seed);
+        if (!options.shots.empty())
+            run.shots = options.shots / level.id;
+        run.play(PlayerKind::win);
+        hand.choose("MENU-WIN", "button-next");
+    }
+
+    /// Ids rise with time, so what is older than the present scene is left over from an earlier one.
+    void noteLeaks() {
+        World::get().walk(Search::all, [this](const Object& object) {
+            const bool isLeftOver =
+                object.id() < Game::currGame->object().id() && !lasting.contains(object.id());
+            if (isLeftOver && leaked.insert(object.id()).second)
+                Log::error("{} has outlived its level", object.path());
+        });
+    }
+
+    static void checkFilms() {
+        const auto hasFilm = [](const RecordLevel& level) { return !level.video.empty(); };
+        const auto expected = 1 + std::ranges::count_if(LEVELS::GetLevels(), hasFilm);
+        if (std::ssize(Film::history()) != expected)
+            Log::error("{} films were shown instead of {}", Film::history().size(), expected);
+    }
+
+    /// Nothing is left of the first launch but the files.
+    void comeBackNextDay() {
+        ACCOUNT::Reset();
+        Game::SetCurrLevel(nullptr);
+        launch(hand);
+        passAgeScreen(hand);
+        pressStart(hand);
+        hand.choose("MENU-INTRO", "button-menu");
+        for (const Ref<Object>& slot : awaitScreen(hand, "index")->find("ITEMS")->children())
+            starsOnMap += slot->find("star-1")->isActive() ? fullStars(slot) : 0;
+        shoot("map");
+    }
+
+    void shoot(const std::string& name) {
+        if (!options.shots.empty())
+            savePicture(options.shots / (name + ".png"));
+    }
+
+    const Options& options;
+    const ResultWatch results;
+    Hand hand;
+    std::set<int> lasting; ///< What was there before the first level, such as the root and the camera.
+    std::set<int> leaked;
+    bool reachedEnd = false;
+    int starsOnMap = 0;
+};
+
+bool isOnTheBareMap() {
+    return Game::currGame && Game::currGame->object().name() == "index" && Game::pauseCount == 0 &&
+           !TouchObject::isLocked() && !PUBLIC::DARKNESS->object().isActive();
+}
+
+/// The map leads only to the story, so the other scenes are opened from here.
+void openAnyLevel(const std::vector<Playable>& levels) {
+    const Playable& level = levels[Random::integer(0, static_cast<int>(levels.size()))];
+    Game::currGame->Delete();
+    Game::SetCurrLevel(LEVELS::GetLevel(level.level.id));
+    Scene::loadAdditive(level.scene);
+}
+
+} // namespace
+
+bool playStory(const Options& options) {
+    const ScratchFolder account;
+    StoryRun run(options);
+    try {
+        run.play();
+    } catch (const std::exception& failure) {
+        Log::error("{}", failure.what());
+    }
+    return run.report();
+}
+
+bool roam(const Options& options) {
+    constexpr float shortestVisit = 20; ///< Seconds, after which the monkey may take the ways out.
+    constexpr float deadEnd = 600;
+    const ScratchFolder account;
+    const ResultWatch results;
+    const auto levels = Playable::all();
+    Hand hand;
+    hand.frameSeconds = options.frameSeconds();
+    Monkey monkey(hand, options.seed);
+    for (const RecordLevel& level : LEVELS::GetLevels())
+        ACCOUNT::AddResults(level.id, 1);
+    Scene::open("main");
+
+    int visits = 0;
+    while (Time::now() < static_cast<float>(options.roamSeconds)) {
+        const Ref<Game> scene = Game::currGame;
+        const std::string name = scene->object().name();
+        const float arrival = Time::now();
+        const std::size_t resultsBefore = results.stars.size();
+        while (scene && Time::now() - arrival < deadEnd) {
+            monkey.act(Time::now() - arrival > shortestVisit);
+            if (isOnTheBareMap() && Random::real(0, 2) < hand.frameSeconds)
+                openAnyLevel(levels);
+            hand.frame();
+        }
+        if (results.stars.size() > resultsBefore + 1)
+            Log::error("{} ended more than once", name);
+        if (scene || !hand.waitUntil([] { return bool(Game::currGame); })) {
+            Log::error("{} is a dead end", name);
+            break;
+        }
+        ++visits;
+    }
+    fmt::print(R"({{"scenes_visited": {}, "results_recorded": {}, "game_seconds": {:.0f}, "errors": {}}})"
+               "\n",
+               visits, results.stars.size(), Time::now(), Log::errorCount());
+    return Log::errorCount() == 0;
+}
