@@ -34,7 +34,7 @@ inline void dragThrough(std::initializer_list<Vec2> points) {
     Hand hand;
     hand.press(*points.begin());
     hand.wait(0.1f);
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         hand.move(point);
         hand.wait(0.05f);
     }
