@@ -11,13 +11,14 @@
 /// of a scene file; both bars come by themselves.
 inline Ref<Game> startBareLevel(std::string_view controller, std::string_view fields,
                                 std::string_view children) {
-    addResource(Resources::Kind::scene, "bare", fmt::format(R"(
+    addResource(Resources::Kind::scene, "bare",
+                fmt::format(R"(
 components:
   {}: {{ownLevel: {{id: bare}}, {}}}
 children:{}
   - {{name: PROGRESS, components: {{ProgressBar: }}}}
   - {{name: PROGRESS-FAIL, components: {{ProgressBar: }}}})",
-                                                            controller, fields, children));
+                            controller, fields, children));
     return startLevel("bare");
 }
 

@@ -22,8 +22,9 @@ public:
     float precision = 50;                     ///< How far from its place a piece may be dropped.
     std::string progressBarName = "PROGRESS"; ///< Optional.
     std::string progressFailName = "PROGRESS-FAIL";
-    COMPONENT(GameAssemble, Game, targetsContainerName, itemsContainerName, remixItems, onOkAudios, onNoAudios,
-              onOkMessage, onNoMessage, failCountMax, precision, progressBarName, progressFailName)
+    COMPONENT(GameAssemble, Game, targetsContainerName, itemsContainerName, remixItems, onOkAudios,
+              onNoAudios, onOkMessage, onNoMessage, failCountMax, precision, progressBarName,
+              progressFailName)
 
     int currStars() override { return hasTimeLimit() ? Game::currStars() : failCount.stars(); }
 

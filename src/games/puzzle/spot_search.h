@@ -9,9 +9,10 @@ class ProgressBar;
 class GameSpotSearch : public Game {
 public:
     std::string spotsContainer = "SPOTS"; ///< Each child has an `ObjectDrag`.
-    std::string itemsContainer = "BOOKS"; ///< Each child has an `ObjectInfo`, and may have a clip as its hint.
-    float catchRadius = 100;              ///< The middle of the spots must be nearer than this to the book.
-    float catchSpotDist = 50;             ///< Neighbouring spots are together within this.
+    std::string itemsContainer =
+        "BOOKS";              ///< Each child has an `ObjectInfo`, and may have a clip as its hint.
+    float catchRadius = 100;  ///< The middle of the spots must be nearer than this to the book.
+    float catchSpotDist = 50; ///< Neighbouring spots are together within this.
     Sound onCatchAudio;
     Sound onWrongAudio;
     std::string onCatchMessage;

@@ -38,7 +38,8 @@ TEST(Assembling, AShuffledPieceFitsOnlyWithin50OfItsOwnPlace) {
 }
 
 TEST(Assembling, LosesAStarAtOneAndTwoMistakesAndTakesNoDropAfterTheFifth) {
-    const auto game = startBareLevel("GameAssemble", "remixItems: false, onNoAudios: [effects/fail]", threePieces);
+    const auto game =
+        startBareLevel("GameAssemble", "remixItems: false, onNoAudios: [effects/fail]", threePieces);
     for (const int stars : {2, 1, 1, 1, 0}) {
         drop("apple", {0, 100});
         EXPECT_EQ(game->currStars(), stars);

@@ -16,8 +16,10 @@ void startQueue(std::string_view fields = "") {
     const std::string children = fmt::format(R"(
   - {{name: INFORMER, text: ""}}
   - {{name: ITEMS, children: [{}]}}
-  - {{name: TARGETS, children: [{}]}})", things, pictures);
+  - {{name: TARGETS, children: [{}]}})",
+                                             things, pictures);
     startBareLevel("GameCollectionQueue", fields, children);
+    runFrames(2); // Until the first announcement.
 }
 
 std::string asked() {

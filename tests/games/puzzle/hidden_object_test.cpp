@@ -13,7 +13,8 @@ constexpr const char* picture = R"(
       - {name: pear, sprite: props/pear, position: [300, -100]})";
 
 TEST(HiddenObject, PointsPastTheTrapsAfterFifteenSecondsWithoutAFind) {
-    const auto pointer = startBareLevel("GameHiddenObject", "helpPointer: pointer", picture)->object().find("pointer");
+    const auto pointer =
+        startBareLevel("GameHiddenObject", "helpPointer: pointer", picture)->object().find("pointer");
     for (const float x : {100, 300}) {
         runFor(14);
         EXPECT_FALSE(pointer->isActive());
