@@ -1,0 +1,60 @@
+#include "games/common/hill_row.h"
+
+#include "core/touch_object.h"
+#include "flow/public.h"
+
+namespace {
+
+float halfScreen() {
+    return TouchObject::screenSize().x / 2;
+}
+
+} // namespace
+
+void HillRow::buildHills(Object& level, Object& templates, Ref<Object> sled, float width, Limit limit) {
+    runner = sled;
+    runnerStartPos = sled->position();
+    hillsWidth = width;
+    hardestAllowed = std::move(limit);
+    hillsProtos = PUBLIC::SortByIndex(templates.children());
+    for (const Ref<Object>& proto : hillsProtos)
+        proto->setActive(false);
+    rndHills = Randomizer(templateCount());
+
+    hills = Object::create(templates.name() + "-CONTAINER", level);
+    hillsStartPos = hillsProtos.at(0)->position();
+    hills->setPosition(hillsStartPos);
+    sled->setParent(hills);
+
+    const int inSight = ceilToInt(halfScreen() / hillsWidth);
+    addHill(0, 0);
+    for (int behind = 1; behind <= inSight; ++behind)
+        addHill(rndHillsGetRandom(), behind * hillsWidth);
+    for (int ahead = 1; ahead <= inSight + 2; ++ahead)
+        addHill(rndHillsGetRandom(), -ahead * hillsWidth);
+}
+
+void HillRow::scroll() {
+    hills->moveBy({runnerStartPos.x - runner->position().x, 0, 0});
+}
+
+void HillRow::updateHills() {
+    const Ref<Object> foremost = hillsList.back();
+    if (foremost->position().x > -halfScreen() - 2 * hillsWidth)
+        addHill(rndHillsGetRandom(), foremost->localPosition().x - hillsWidth);
+}
+
+int HillRow::rndHillsGetRandom() {
+    const int limit = std::max(hardestAllowed(), 0);
+    int index = rndHills.GetRandom();
+    while (index > limit)
+        index = rndHills.GetRandom();
+    return index;
+}
+
+void HillRow::addHill(int index, float localX) {
+    const Ref<Object> hill = hillsProtos[index]->copy(hills);
+    hill->setLocalPosition({localX, 0, 0});
+    hill->setActive(true);
+    hillsList.push_back(hill);
+}
