@@ -5,7 +5,7 @@
 namespace {
 
 constexpr float never = 1000;
-constexpr float secondsPerStep = 1.7f; ///< Enough for a slow hand.
+constexpr float secondsPerStep = 1.3f;
 
 /// How soon a hunter could be at each vertex, whichever turns it takes.
 class Danger {
@@ -47,14 +47,16 @@ private:
     std::set<std::pair<int, int>> busyLinks;
 };
 
-/// The least seconds to spare on the best run of `steps` links that comes to a vertex at `arrival`.
-float leeway(const MazeMap& map, const Danger& danger, int vertex, float arrival, int steps) {
-    const float spare = danger.at(vertex) - arrival;
-    float onwards = spare - secondsPerStep; // Staying.
-    if (steps > 0)
-        for (const int next : map.neighbours(vertex))
-            if (!danger.isBusy(vertex, next))
-                onwards = std::max(onwards, leeway(map, danger, next, arrival + secondsPerStep, steps - 1));
+/// The least seconds to spare on the safest plan that is at a vertex after `steps` waits or moves.
+float leeway(const MazeMap& map, const Danger& danger, int vertex, int steps) {
+    constexpr int stepsPlanned = 5;
+    const float spare = danger.at(vertex) - secondsPerStep * steps;
+    if (steps == stepsPlanned)
+        return spare;
+    float onwards = leeway(map, danger, vertex, steps + 1);
+    for (const int next : map.neighbours(vertex))
+        if (!danger.isBusy(vertex, next))
+            onwards = std::max(onwards, leeway(map, danger, next, steps + 1));
     return std::min(spare, onwards);
 }
 
@@ -68,14 +70,13 @@ int stepsToPrize(Play& play, const MazeMap& map, int vertex) {
 }
 
 void slipPast(Play& play) {
-    constexpr float enoughLeeway = 1.2f;
+    constexpr float enoughLeeway = 0.5f;
     const MazeMap map(play);
     while (true) {
         const Danger danger(play, map);
         const int here = map.walkerVertex();
         const auto merit = [&](int vertex) {
-            const float spare = vertex == here ? danger.at(here) - secondsPerStep / 2
-                                               : leeway(map, danger, vertex, secondsPerStep, 2);
+            const float spare = leeway(map, danger, vertex, 1);
             return std::pair(std::min(spare, enoughLeeway), -stepsToPrize(play, map, vertex));
         };
         int best = here;
