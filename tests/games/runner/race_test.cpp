@@ -1,0 +1,65 @@
+#include "games/runner/race.h"
+
+#include "engine/scene/scene.h"
+#include "flow/hud/progress_bar.h"
+#include "playing/levels.h"
+
+namespace {
+
+/// The controller at its defaults, but for every item coming straight down the middle.
+Ref<GameRace> startRace(float racerX) {
+    addResource(Resources::Kind::scene, "river",
+                fmt::format(R"(
+components:
+  GameRace: {{ownLevel: {{id: river}}, racerName: RACER, obstaclesProtos: [rock], bonusesProto: [heart],
+             obstacleStartShift: 0, obstacleStartPos: [0, 0, 20], crashAudio: effects/splash}}
+children:
+  - {{name: rock, tag: OBSTACLE, active: false, components: {{SphereCollider: {{radius: 20}}}}}}
+  - {{name: heart, tag: BONUS, active: false, components: {{SphereCollider: {{radius: 20}}}}}}
+  - {{name: RACER, position: [{}, -192], components: {{SphereCollider: {{radius: 50}}}}}}
+  - {{name: PROGRES, components: {{ProgressBar: }}}}
+  - {{name: PROGRESS-FAIL, components: {{ProgressBar: }}}})",
+                            racerX));
+    return startLevel("river").as<GameRace>();
+}
+
+TEST(Race, AnObstacleComesEveryTwoSecondsAndPassesInFrontOfTheRacer) {
+    const auto race = startRace(100);
+    runFrames(2);
+    const auto first = Scene::findByName("rock");
+    EXPECT_NEAR(first->get<GameRace_Item>()->goTime, 384.0f / 50, 0.01f);
+    ASSERT_TRUE(runUntil([&] { return first->position().y < -300; }));
+    EXPECT_FLOAT_EQ(first->position().z, -5);
+    EXPECT_EQ(Scene::findAllByTag("OBSTACLE").size(), 4u);
+    EXPECT_THAT(Scene::findAllByTag("BONUS"), testing::IsEmpty());
+    runFor(21);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(race->isPlaying());
+    runFor(2);
+    EXPECT_FALSE(race->isPlaying());
+    EXPECT_EQ(race->currStars(), 3);
+}
+
+TEST(Race, ABonusComesOnlyAtOneStarAndTheLastLifeLeavesTheBar) {
+    const auto race = startRace(0);
+    const auto lives = Scene::findByName("PROGRESS-FAIL")->get<ProgressBar>();
+    ASSERT_TRUE(runUntil([&] { return lives->GetCount() == 4; }));
+    EXPECT_EQ(race->currStars(), 2);
+    EXPECT_THAT(Scene::findAllByTag("BONUS"), testing::IsEmpty());
+    ASSERT_TRUE(runUntil([&] { return !race->isPlaying(); }));
+    EXPECT_EQ(lives->GetCount(), 0);
+    EXPECT_THAT(Scene::findAllByTag("BONUS"), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(Game::failsInRow(), 0) << "the splash is heard out first";
+    EXPECT_TRUE(runUntil([] { return Game::failsInRow() == 1; }, 3));
+}
+
+TEST(Race, EasesAfterLossesAndABonusGivesALifeBack) {
+    loseBefore("river", 2);
+    const auto race = startRace(0);
+    EXPECT_NEAR(race->raceTime, 25, 0.01f);
+    EXPECT_NEAR(race->raceSpeed, 33.33f, 0.01f);
+    ASSERT_TRUE(runUntil([] { return gaugeText() == "6"; }, 20));
+    EXPECT_TRUE(runUntil([] { return gaugeText() == "7"; }, 1));
+}
+
+} // namespace
