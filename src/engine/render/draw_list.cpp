@@ -7,8 +7,6 @@
 
 namespace {
 
-FrameCache frameCache;
-
 Pixel premultiplied(Color color) {
     // Written so that a channel that is not a number comes out as 0.
     const auto share = [](float channel) { return channel > 0 ? std::min(channel, 1.0f) : 0; };
@@ -25,7 +23,7 @@ bool isWellFormed(const Mesh& mesh) {
 } // namespace
 
 void DrawList::begin(Vec2 screenSize) {
-    frameCache.beginPicture();
+    FrameCache::get().beginPicture();
     screen = screenSize;
     backdrop = {0, 0, 0, 1};
     batchList.clear();
@@ -48,7 +46,7 @@ void DrawList::addMesh(const Mesh& mesh, const Mat4& toScreen, const Paint& pain
         return;
     const Texture* texture = paint.texture;
     if (texture) {
-        const FrameCache::Place place = frameCache.place(*texture, mesh.uvs);
+        const FrameCache::Place place = FrameCache::get().place(*texture, mesh.uvs);
         for (Vertex& vertex : std::span(vertexList).subspan(firstVertex))
             vertex.uv = vertex.uv * place.scale + place.offset;
         texture = place.texture;

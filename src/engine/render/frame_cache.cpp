@@ -2,13 +2,24 @@
 
 namespace {
 
-constexpr int pageSide = 2048;
+constexpr int largestPageSide = 4096;
 /// A larger frame, such as a backdrop, gets a page of its own, which is freed when it is not drawn.
 constexpr int largestSharedArea = 512 * 512;
-constexpr int picturesBetweenTidying = 120;
+constexpr int picturesBetweenTidying = 30;
+/// Of a freshly packed page; the rest is lost between shelves or left for what comes later.
+constexpr float mostFilling = 0.65f;
 
-int roundedUp(int pixels) {
-    return (pixels + Texture::patchGrid - 1) / Texture::patchGrid * Texture::patchGrid;
+glm::ivec2 roomFor(const FrameFile::Entry& frame) {
+    return (glm::ivec2(frame.width, frame.height) + (Texture::patchGrid - 1)) / Texture::patchGrid *
+           Texture::patchGrid;
+}
+
+int areaOf(const FrameFile::Entry& frame) {
+    return roomFor(frame).x * roomFor(frame).y;
+}
+
+bool isSmall(const FrameFile::Entry& frame) {
+    return areaOf(frame) <= largestSharedArea;
 }
 
 /// From the texture coordinates of the atlas to those of the page; both count y from the bottom.
@@ -20,16 +31,9 @@ FrameCache::Place mapping(const Texture& atlas, const FrameFile::Entry& frame, c
 
 } // namespace
 
-void FrameCache::beginPicture() {
-    // Frames of earlier scenes have filled a page, and what is drawn now would fit one again.
-    const bool untidy = sharedPages.size() > 1 && sharedAreaDrawn < pageSide * pageSide / 2;
-    if (untidy && picture - lastTidied >= picturesBetweenTidying) {
-        std::erase_if(tenants, [](const auto& entry) { return entry.second.sharedArea > 0; });
-        sharedPages.clear();
-        lastTidied = picture;
-    }
-    ++picture;
-    sharedAreaDrawn = 0;
+FrameCache& FrameCache::get() {
+    static FrameCache cache;
+    return cache;
 }
 
 FrameCache::Place FrameCache::place(const Texture& texture, std::span<const Vec2> uvs) {
@@ -48,38 +52,63 @@ FrameCache::Place FrameCache::place(const Texture& texture, std::span<const Vec2
     Tenant& tenant = tenants[frame];
     if (!tenant.page)
         tenant = admit(texture, *frame);
-    if (std::exchange(tenant.lastPicture, picture) != picture)
-        sharedAreaDrawn += tenant.sharedArea;
+    tenant.lastPicture = picture;
     return tenant.place;
 }
 
+bool FrameCache::tidy() {
+    if (!overflowed || picture < nextTidying)
+        return false;
+    overflowed = false;
+    nextTidying = picture + picturesBetweenTidying;
+
+    std::vector<std::pair<const FrameFile::Entry*, const Texture*>> drawn;
+    int area = 0;
+    for (const auto& [frame, tenant] : tenants) {
+        if (isSmall(*frame) && tenant.lastPicture == picture) {
+            drawn.emplace_back(frame, tenant.atlas);
+            area += areaOf(*frame);
+        }
+    }
+    std::erase_if(tenants, [](const auto& entry) { return isSmall(*entry.first); });
+    emptySharedPage(area);
+    std::ranges::sort(drawn, std::greater{}, [](const auto& entry) { return entry.first->height; });
+    for (const auto& [frame, atlas] : drawn)
+        tenants[frame] = admit(*atlas, *frame);
+    return true;
+}
+
+void FrameCache::emptySharedPage(int areaToHold) {
+    Image::Size size{sharedPage->width(), sharedPage->height()};
+    while (areaToHold > mostFilling * size.width * size.height && size.height < largestPageSide)
+        (size.width > size.height ? size.height : size.width) *= 2;
+    if (size.width == sharedPage->width() && size.height == sharedPage->height())
+        sharedPage->clearPatches();
+    else
+        sharedPage = Texture::blank(size);
+    shelves.clear();
+}
+
 FrameCache::Tenant FrameCache::admit(const Texture& atlas, const FrameFile::Entry& frame) {
-    const glm::ivec2 size(roundedUp(frame.width), roundedUp(frame.height));
-    const bool shares = size.x * size.y <= largestSharedArea && std::max(size.x, size.y) <= pageSide;
-    const auto [page, corner] =
-        shares ? findSharedSpot(size) : std::pair(Texture::blank({size.x, size.y}), glm::ivec2(0));
+    const glm::ivec2 room = roomFor(frame);
+    const auto spot = isSmall(frame) ? reserve(room) : std::nullopt;
+    overflowed |= isSmall(frame) && !spot;
+    const Asset<Texture> page = spot ? sharedPage : Texture::blank({room.x, room.y});
+    const glm::ivec2 corner = spot.value_or(glm::ivec2(0));
     page->addPatch({atlas.frames(), &frame, corner});
-    return {page, mapping(atlas, frame, *page, corner), shares ? size.x * size.y : 0};
+    return {&atlas, page, mapping(atlas, frame, *page, corner)};
 }
 
-std::pair<Asset<Texture>, glm::ivec2> FrameCache::findSharedSpot(glm::ivec2 size) {
-    for (SharedPage& page : sharedPages)
-        if (const auto corner = page.reserve(size))
-            return {page.texture, *corner};
-    SharedPage& fresh = sharedPages.emplace_back(SharedPage{Texture::blank({pageSide, pageSide}), {}});
-    return {fresh.texture, *fresh.reserve(size)};
-}
-
-std::optional<glm::ivec2> FrameCache::SharedPage::reserve(glm::ivec2 size) {
+std::optional<glm::ivec2> FrameCache::reserve(glm::ivec2 size) {
     Shelf* lowest = nullptr;
     for (Shelf& shelf : shelves)
-        if (shelf.height >= size.y && shelf.usedWidth + size.x <= pageSide &&
+        if (shelf.height >= size.y && shelf.usedWidth + size.x <= sharedPage->width() &&
             (!lowest || shelf.height < lowest->height))
             lowest = &shelf;
 
     const int freeFrom = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
     const bool wasteful = !lowest || lowest->height > size.y * 3 / 2;
-    if (wasteful && freeFrom + size.y <= pageSide)
+    if (wasteful && freeFrom + size.y <= sharedPage->height() && size.x <= sharedPage->width())
         lowest = &shelves.emplace_back(Shelf{freeFrom, size.y, 0});
     if (!lowest)
         return {};

@@ -4,9 +4,9 @@
 
 #include <unordered_map>
 
-/// Gathers the frames that are really drawn, from whatever atlas, on pages of its own. A level thus
-/// loads and keeps only the pictures that it shows, and draws most of them in one call.
-/// This class only plans the pages; their pixels are read when a page is painted.
+/// Gathers the frames that are really drawn, from whatever atlas, on one shared page; only large
+/// ones get a page each. A level thus loads and keeps just the pictures that it shows, and draws
+/// most of them in one call. This class plans the pages; their pixels are read when they are painted.
 class FrameCache {
 public:
     /// Where a mesh finds its picture: its texture coordinates become `uv * scale + offset`.
@@ -16,37 +16,37 @@ public:
         Vec2 offset{0, 0};
     };
 
-    /// Places stay valid until this is called again.
-    void beginPicture();
+    /// The one that all draw lists share.
+    static FrameCache& get();
+
+    void beginPicture() { ++picture; }
     /// A mesh that does not lie within one frame of an atlas is left with its own texture.
     Place place(const Texture& texture, std::span<const Vec2> uvs);
+    /// Once the shared page has overflowed, packs it anew with the frames of the present picture
+    /// alone, and enlarges it if they need that. True if so: the places given so far are void.
+    bool tidy();
 
 private:
     struct Shelf {
         int y, height, usedWidth;
     };
 
-    struct SharedPage {
-        Asset<Texture> texture;
-        std::vector<Shelf> shelves;
-
-        /// The top left corner of a free spot of that size, which is then taken.
-        std::optional<glm::ivec2> reserve(glm::ivec2 size);
-    };
-
     struct Tenant {
+        const Texture* atlas = nullptr;
         Asset<Texture> page;
         Place place;
-        int sharedArea = 0; ///< Pixels taken on a shared page; 0 on a page of its own.
         int lastPicture = 0;
     };
 
     Tenant admit(const Texture& atlas, const FrameFile::Entry& frame);
-    std::pair<Asset<Texture>, glm::ivec2> findSharedSpot(glm::ivec2 size);
+    /// The top left corner of a free spot on the shared page, which is then taken.
+    std::optional<glm::ivec2> reserve(glm::ivec2 size);
+    void emptySharedPage(int areaToHold);
 
     std::unordered_map<const FrameFile::Entry*, Tenant> tenants;
-    std::vector<SharedPage> sharedPages;
+    Asset<Texture> sharedPage = Texture::blank({2048, 1024});
+    std::vector<Shelf> shelves;
+    bool overflowed = false;
     int picture = 0;
-    int lastTidied = 0;
-    int sharedAreaDrawn = 0; ///< In the present picture.
+    int nextTidying = 0; ///< Not before this picture, lest a scene that never fits be repacked in each.
 };

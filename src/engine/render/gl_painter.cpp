@@ -143,7 +143,7 @@ int GlPainter::paint(const DrawList& list) {
     stream(GL_ARRAY_BUFFER, list.vertices());
     stream(GL_ELEMENT_ARRAY_BUFFER, list.indices());
 
-    textures.beginPicture();
+    textures.beginPicture(list.batches());
     std::size_t offset = 0;
     for (const DrawList::Batch& batch : list.batches()) {
         (batch.cutoff > 0 ? cutting : blending).use(list.screenSize(), batch.cutoff);

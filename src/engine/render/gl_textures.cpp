@@ -8,6 +8,7 @@ namespace {
 
 /// A texture counts as drawn lately for this many pictures: two seconds of play.
 constexpr int picturesKept = 120;
+constexpr int texturesOfANewScene = 4;
 /// Coarser levels would mix the neighbouring frames of an atlas.
 constexpr int coarsestMipmap = 4;
 constexpr int pageLevels = std::bit_width(unsigned{Texture::patchGrid});
@@ -89,9 +90,20 @@ void GlTextures::releaseIf(Condition condition) {
     });
 }
 
-void GlTextures::beginPicture() {
+void GlTextures::beginPicture(std::span<const DrawList::Batch> batches) {
     ++picture;
     releaseIf([](const Resident& texture) { return texture.source.expired(); });
+    int newcomers = 0;
+    for (const DrawList::Batch& batch : batches) {
+        const auto copy = resident.find(batch.texture ? batch.texture : white.get());
+        if (copy == resident.end())
+            ++newcomers;
+        else
+            copy->second.lastPicture = picture;
+    }
+    // The scene has changed: the old one's memory serves the new one, instead of adding to it.
+    if (newcomers >= texturesOfANewScene)
+        releaseIf([this](const Resident& texture) { return texture.lastPicture != picture; });
 }
 
 void GlTextures::bind(const Texture* texture) {
@@ -106,6 +118,8 @@ void GlTextures::bind(const Texture* texture) {
     if (!source.patches().empty()) {
         if (isNew)
             allocatePage(source);
+        if (copy.revision != source.revision())
+            copy.patchCount = 0;
         while (copy.patchCount < source.patches().size())
             uploadPatch(source.patches()[copy.patchCount++]);
     } else if (copy.revision != source.revision()) {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/render/texture.h"
+#include "engine/render/draw_list.h"
 
 #include <unordered_map>
 
 /// The textures that are in video memory. Needs a current GL context.
 class GlTextures {
 public:
-    /// Frees what belonged to textures that no longer exist.
-    void beginPicture();
+    /// Frees what belonged to textures that no longer exist, or to a scene that has been left.
+    void beginPicture(std::span<const DrawList::Batch> batches);
     /// Uploads the pixels if they are missing or out of date. Null binds plain white.
     void bind(const Texture* texture);
     void releaseUnused();

@@ -2,6 +2,7 @@
 
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_cache.h"
 #include "engine/render/gl_painter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/overlay.h"
@@ -41,17 +42,23 @@ void addScene(DrawList& list, const Camera& camera) {
     list.sortByDepth();
 }
 
+void listEverything(DrawList& list) {
+    list.begin(Screen::size());
+    if (Takeover* takeover = Takeover::current()) {
+        takeover->draw(list);
+        return;
+    }
+    if (const Ref<Camera> camera = Camera::current())
+        addScene(list, *camera);
+    Overlay::drawAll(list);
+}
+
 } // namespace
 
 const DrawList& Renderer::compose() {
-    composed.begin(Screen::size());
-    if (Takeover* takeover = Takeover::current()) {
-        takeover->draw(composed);
-        return composed;
-    }
-    if (const Ref<Camera> camera = Camera::current())
-        addScene(composed, *camera);
-    Overlay::drawAll(composed);
+    listEverything(composed);
+    if (FrameCache::get().tidy())
+        listEverything(composed);
     return composed;
 }
 

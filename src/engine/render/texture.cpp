@@ -52,6 +52,11 @@ Asset<Texture> Texture::blank(Image::Size size) {
     return Asset<Texture>(new Texture("", size));
 }
 
+void Texture::clearPatches() {
+    patchList.clear();
+    ownRevision = nextRevision();
+}
+
 Asset<Texture> Texture::decode(std::string_view bytes, std::string name) {
     auto image = Image::decode(bytes);
     return image ? fromImage(std::move(*image), std::move(name)) : nullptr;

@@ -41,6 +41,7 @@ public:
     const FrameFile* frames() const { return frameFile ? &*frameFile : nullptr; }
     static Asset<Texture> blank(Image::Size size);
     void addPatch(Patch patch) { patchList.push_back(patch); }
+    void clearPatches();
     const std::vector<Patch>& patches() const { return patchList; }
 
 private:
