@@ -1,23 +1,15 @@
 #pragma once
 
-#include "games/runner/treadmill_runner.h"
+#include "games/runner/gathering_runner.h"
+#include "games/runner/pushed_walker.h"
 
 class GameRun_AutoPilot;
-class ProgressBar;
 
-/// The walker gathers items and avoids obstacles; a bonus forgives mistakes. The level is won after
-/// `runTime`, or else with `itemsCountMax` items, and lost with `failCountMax` mistakes.
-class GameRun : public TreadmillRunner {
+/// The gathering game with a walker that is pushed across the lanes.
+class GameRun : public GatheringRunner {
 public:
-    int itemsCountMax = 20;
-    int failCountMax = 5;   ///< 0 or less switches mistakes off.
-    float failAddTime = -1; ///< When positive, this many seconds without a change add a mistake.
-    int bonusValue = 1;     ///< Mistakes that one bonus forgives.
-    bool countMissedItems = false;
-    COMPONENT(GameRun, TreadmillRunner, itemsCountMax, failCountMax, failAddTime, bonusValue,
-              countMissedItems)
-
-    int currStars() override;
+    float walkerMoveImpulse = 3;
+    COMPONENT(GameRun, GatheringRunner, walkerMoveImpulse)
 
 protected:
     void Init() override;
@@ -28,15 +20,13 @@ protected:
     void onKeyboardDown() override { onDown(); }
     void onKeyboardRight() override { onDown(); }
 
-    void startSegs() override;
     int getRndSegIndex() override;
+    bool canBeMet(const Object& thing) const override;
+    void meetThings() override;
+    void halt() override;
 
 private:
-    using Game::GameWin;
-    using TreadmillRunner::startSegs;
-
     void correctParams();
-    void initProgress();
     std::vector<int> getBonusIdxs(const std::vector<Ref<Object>>& prototypes) const;
     static bool isInList(int value, const std::vector<int>& list) {
         return std::ranges::count(list, value) > 0;
@@ -46,39 +36,14 @@ private:
     void onDown() { pushWalker(-1); }
     void pushWalker(float dir);
 
-    void meetThings();
-    void onItemCollide(Ref<Object> item);
-    void onBonusCollide(Ref<Object> bonus);
-    void onObstacleCollide(Ref<Object> obstacle);
-    void onItemMissed(Ref<Object> item);
+    float getItemRadius() const { return itemRadius * steering.scale(); }
     /// Obstacles shrink for a player who is down to the last star.
     float getRadiusRate() { return currStars() > 1 ? 1 : radiusRate; }
 
-    void addFailCount(const Sound& clip, int delta = 1);
-    /// The most mistakes that still earn `stars`.
-    int getFailCount(int stars) const;
-    int getFailCount() const { return failCount; }
-    bool isRatedByMistakes() const { return !hasTimeLimit() && failCountMax > 0; }
-    bool isOutOfLives() const { return failCountMax > 0 && failCount >= failCountMax; }
-
-    float getProgress() const;
-    float getPrograssMax() const;
-    void showRunTime();
-
-    void gameWinDelay();
-    Task GameWin(float delay);
-    void gameOver();
-
-    Ref<ProgressBar> progressBar;
-    Ref<ProgressBar> progressFail;
+    PushedWalker steering;
     Ref<GameRun_AutoPilot> autoPilot;
     std::vector<int> bonusIdxs; ///< The prototypes that hold a bonus.
-    int itemsCount = 0;
-    int failCount = 0;
     float radiusRate = 1;
-    float lastObstacleBumpTime = -1;
-    float lastFailAddTime = -1;
-    int lastProgressTime = -1; ///< The whole seconds that the bar shows.
 };
 
 /// Beside a `GameRun`: pushes the walker up or down at random moments, like a bumpy road.

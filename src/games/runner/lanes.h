@@ -4,14 +4,12 @@
 
 #include <vector>
 
-class Body;
-
 /// The lanes of a runner, seen from the side and a little from above: what stands higher on the
 /// screen is farther away, so it is drawn smaller and behind.
 class Lanes {
 public:
     Lanes() = default;
-    /// At least two ways in world coordinates, nearest first.
+    /// At least two ways, nearest first.
     Lanes(const std::vector<Vec3>& ways, float scaleFar);
 
     /// 0 on the nearest way and 1 on the farthest; not clamped.
@@ -22,8 +20,8 @@ public:
     Vec3 correctPos(Vec3 point) const;
     bool shareALane(Vec3 a, Vec3 b) const { return std::abs(a.y - b.y) < waysDist / 2; }
 
-    /// Keeps a body between the outer ways, at the depth and the size that go with its height.
-    void place(Body& body, Vec3 baseScale) const;
+    float lowest() const { return nearest.y; }
+    float highest() const { return farthest.y; }
 
 private:
     Vec3 nearest;

@@ -1,11 +1,13 @@
 #include "games/runner/treadmill_runner.h"
 
 #include "behaviours/effects/animation_player.h"
+#include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
 #include "engine/base/random.h"
-#include "engine/physics/body.h"
-#include "engine/physics/collider.h"
+#include "engine/audio/sound_source.h"
+#include "behaviours/motion/scrolling_scenery.h"
 #include "engine/scene/scene.h"
+#include "games/common/show_effect.h"
 
 REGISTER_COMPONENT(TreadmillRunner);
 
@@ -26,36 +28,30 @@ Ref<Object> takeFirst(std::vector<Ref<Object>>& list, Test passes) {
     return nullptr;
 }
 
-bool isSwitchedOff(const Object& thing) {
-    const auto collider = thing.get<Collider>();
-    return collider && !collider->isEnabled();
-}
-
 } // namespace
 
-void TreadmillRunner::setUpTrack() {
+void TreadmillRunner::setUpTrack(Depths depths) {
     lanes = Lanes(ways, walkerScaleFar);
-    setUpWalker();
+    walker = required<ObjectAnimationPlayer>(walkerName);
+    scenery = object().get<ScrollingScenery>();
     treadmill = Treadmill(required(segsContainerName), segsDist);
-    for (const Ref<Object>& prototype : treadmill.prototypes())
-        for (const Ref<Object>& thing : prototype->children())
-            if (thing->tag() == obstaclesTag || thing->tag() == bonusTag)
-                thing->setPosition(lanes.correctPos(thing->position()));
+    if (depths == Depths::byLane)
+        for (const Ref<Object>& prototype : treadmill.prototypes())
+            for (const Ref<Object>& thing : prototype->children())
+                if (thing->tag() == obstaclesTag || thing->tag() == bonusTag)
+                    thing->setPosition(lanes.correctPos(thing->position()));
     rndSegs = Randomizer(static_cast<int>(treadmill.prototypes().size()));
     refreshSegs();
-    correctWalkerPlace();
     nextDefaultAudioTime = getNextDefaultAudioTime();
 }
 
-void TreadmillRunner::setUpWalker() {
-    walker = required<ObjectAnimationPlayer>(walkerName);
-    walkerScaleBase = walker->object().localScale();
-    walkerRigid = walker->object().get<Body>();
-    if (!walkerRigid) {
-        walkerRigid = walker->object().add<Body>();
-        walkerRigid->useGravity = false;
-        walkerRigid->lock = Lock::plane;
-    }
+void TreadmillRunner::StartGame() {
+    Game::StartGame();
+    walker->Play(runClip);
+    // The clip begins only in the next frame, but the first cycle's speed is meant for it.
+    SetAnimation(walker->object().get<ClipPlayer>(), walker->GetPlayingClip());
+    rolling = true;
+    startSegs();
 }
 
 void TreadmillRunner::refreshSegs() {
@@ -73,6 +69,10 @@ void TreadmillRunner::refreshSegs() {
 void TreadmillRunner::startSegs(float speed, float share) {
     walker->SetAnimationSpeed(mix(walkerSpeedRateMin, walkerSpeedRateMax, share));
     treadmill.startSegs(glm::length(segsDist) / speed, {this, &TreadmillRunner::updateSegs});
+    if (scenery) {
+        scenery->speed = speed * unit(segsDist).x;
+        scenery->start();
+    }
 }
 
 void TreadmillRunner::updateSegs() {
@@ -82,34 +82,54 @@ void TreadmillRunner::updateSegs() {
     startSegs();
 }
 
+/// The time limit ends a level without asking its rules.
+void TreadmillRunner::Update_This_Always() {
+    if (rolling && !started && !finished)
+        halt();
+}
+
+void TreadmillRunner::halt() {
+    rolling = false;
+    treadmill.stop();
+    if (scenery)
+        scenery->stop();
+}
+
 void TreadmillRunner::stopRunning() {
     walker->Stop();
-    walkerRigid->velocity = {};
-    treadmill.stop();
+    halt();
 }
 
-void TreadmillRunner::correctWalkerPlace() {
-    lanes.place(*walkerRigid, walkerScaleBase);
+void TreadmillRunner::gameWinDelay() {
+    started = false;
+    finished = true;
+    const float soundLeft = IsAudioPlaying() ? audioSource->clip->length() - audioSource->position() : 0;
+    startTask(GameWin(std::max(soundLeft, 0.5f)));
 }
 
-float TreadmillRunner::walkerScale() const {
-    return lanes.scaleAt(walker->object().position());
+Task TreadmillRunner::GameWin(float delay) {
+    co_await Wait::seconds(delay);
+    gameOver();
+}
+
+Vec3 TreadmillRunner::walkerPosition() const {
+    return walker->object().position();
 }
 
 bool TreadmillRunner::isWalkerRunning() const {
     return walker->GetPlayingIndex() == runClip;
 }
 
-void TreadmillRunner::resumeRunClip(float switchTime) {
-    if (!isWalkerRunning() && !walker->IsPlaying() && now() - switchTime > 0.5f)
+void TreadmillRunner::resumeRunClip() {
+    if (!isWalkerRunning() && !walker->IsPlaying())
         walker->Play(runClip);
 }
 
 Ref<Object> TreadmillRunner::collideObjs(HitList& list, float radius) const {
-    const Vec3 feet = walker->object().position();
+    const Vec3 feet = walkerPosition();
     return takeFirst(list, [&](const Object& thing) {
         return lanes.shareALane(thing.position(), feet) && distanceXY(thing.position(), feet) < radius &&
-               !isSwitchedOff(thing);
+               canBeMet(thing);
     });
 }
 
@@ -117,9 +137,26 @@ Ref<Object> TreadmillRunner::missObjs(HitList& list) const {
     const float forward = unit(segsDist).x;
     if (std::abs(forward) != 1)
         return nullptr;
-    const float walkerX = walker->object().position().x;
+    const float walkerX = walkerPosition().x;
     return takeFirst(
         list, [&](const Object& thing) { return (walkerX - thing.position().x) * forward > 2 * itemRadius; });
+}
+
+bool TreadmillRunner::stumbleOver(Ref<Object> obstacle) {
+    if (!isWalkerRunning())
+        return false;
+    fadeAway(obstacle);
+    SendMessage(onObstacleMessage);
+    walker->Play(bumpClip);
+    return true;
+}
+
+bool TreadmillRunner::noteFreshBump() {
+    constexpr float secondsOfGrace = 1;
+    if (now() - lastObstacleBumpTime <= secondsOfGrace)
+        return false;
+    lastObstacleBumpTime = now();
+    return true;
 }
 
 void TreadmillRunner::fadeAway(Ref<Object> thing) {
@@ -129,6 +166,11 @@ void TreadmillRunner::fadeAway(Ref<Object> thing) {
 void TreadmillRunner::floatAway(Ref<Object> thing) {
     tween(thing).moveBy({0, 300, 0}).seconds(vanishSeconds).ease(Ease::linear);
     fadeAway(thing);
+}
+
+void TreadmillRunner::showEffectOver(const Object& thing, std::string_view effect) {
+    // A thing's origin is on the ground, below its picture.
+    showEffect(effect, object(), thing.position() + Vec3{0, 55, 0});
 }
 
 void TreadmillRunner::remarkWhenIdle() {

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-class Body;
 class ObjectAnimationPlayer;
+class ScrollingScenery;
 
 /// What the treadmill games have in common: a walker runs on the spot while a `Treadmill` carries
-/// tagged things past it, and the player steers it across the `Lanes`. The rules are the subclass's.
+/// tagged things past it. A subclass brings the rules, and steers the walker across the `Lanes`
+/// as a `PushedWalker` or with a `LaneHopper`.
 class TreadmillRunner : public Game {
 public:
-    std::vector<Vec3> ways; ///< The lanes in world coordinates, nearest first.
+    std::vector<Vec3> ways; ///< The lanes, nearest first.
     std::string walkerName = "WALKER";
-    float walkerScaleFar = 0.5f; ///< Its size on the farthest way.
-    float walkerMoveImpulse = 3;
+    float walkerScaleFar = 0.5f;  ///< Its size on the farthest way.
     float walkerSpeedRateMin = 1; ///< The speed of its clip at the start.
     float walkerSpeedRateMax = 2;
 
@@ -26,7 +26,6 @@ public:
     Vec3 segsDist{1000, 0, 0};
     float segsSpeedMin = 100; ///< Scene units per second, at the start.
     float segsSpeedMax = 500;
-    float runTime = -1; ///< Seconds.
 
     std::string itemsTag = "ITEM";
     std::string bonusTag = "BONUS";
@@ -36,18 +35,18 @@ public:
     std::string progressBarName = "PROGRESS";
     std::string progressFailName = "PROGRESS-FAIL";
 
-    std::vector<Sound> defaultAudios; ///< Remarks made now and then.
+    std::vector<Sound> defaultAudios; ///< Remarks that a pushed walker makes now and then.
     float defaultAudiosDelayMin = 1;  ///< Seconds between two.
     float defaultAudiosDelayMax = 3;
     std::vector<Sound> onItemAudios;
     std::vector<Sound> onObstacleAudios;
     Sound onBonusAudio;
     Sound onItemMissAudio;
-    Sound onForwardAudio;
+    Sound onForwardAudio; ///< For a hop to a farther way.
     Sound onBackAudio;
 
-    COMPONENT(TreadmillRunner, Game, ways, walkerName, walkerScaleFar, walkerMoveImpulse, walkerSpeedRateMin,
-              walkerSpeedRateMax, segsContainerName, segsDist, segsSpeedMin, segsSpeedMax, runTime, itemsTag,
+    COMPONENT(TreadmillRunner, Game, ways, walkerName, walkerScaleFar, walkerSpeedRateMin,
+              walkerSpeedRateMax, segsContainerName, segsDist, segsSpeedMin, segsSpeedMax, itemsTag,
               bonusTag, obstaclesTag, itemRadius, onObstacleMessage, progressBarName, progressFailName,
               defaultAudios, defaultAudiosDelayMin, defaultAudiosDelayMax, onItemAudios, onObstacleAudios,
               onBonusAudio, onItemMissAudio, onForwardAudio, onBackAudio)
@@ -59,49 +58,66 @@ protected:
 
     /// Things that the walker can still meet; an entry is emptied when it has.
     using HitList = std::vector<Ref<Object>>;
+    /// Whether obstacles and bonuses keep the depth that the scene gave them, or take their lane's.
+    enum class Depths { asPlaced, byLane };
+
+    void StartGame() override;
+    void Update_This_Always() override;
 
     /// Starts a cycle of the treadmill at the speed that is due.
     virtual void startSegs() = 0;
     /// The prototype of the next segment.
     virtual int getRndSegIndex() { return rndSegs.GetRandom(); }
+    virtual bool canBeMet(const Object& /*thing*/) const { return true; }
+    /// Stops all that travels.
+    virtual void halt();
+    /// Ends the run with its result.
+    virtual void gameOver() = 0;
 
     /// Finds the walker and lays the first segments.
-    void setUpTrack();
+    void setUpTrack(Depths depths);
     /// Runs a cycle at `speed`, with the walker's clip `share` of the way to its fastest.
     void startSegs(float speed, float share);
     void stopRunning();
+    /// The run is over, but `gameOver` waits for the last sound.
+    void gameWinDelay();
+    using Game::GameWin;
 
-    void correctWalkerPlace();
-    /// The walker's size where it is, against the nearest way.
-    float walkerScale() const;
-    float getItemRadius() const { return itemRadius * walkerScale(); }
+    Vec3 walkerPosition() const;
     bool isWalkerRunning() const;
-    /// Returns to the run clip once another has ended, and half a second has passed since `switchTime`.
-    void resumeRunClip(float switchTime);
+    /// Returns to the run clip once another has ended. Not for the frame in which that other was
+    /// asked for, since it has yet to begin then.
+    void resumeRunClip();
 
     /// Takes the first thing in the walker's lane and within `radius` off the list.
     Ref<Object> collideObjs(HitList& list, float radius) const;
     /// Takes the first thing that is well behind the walker off the list.
     Ref<Object> missObjs(HitList& list) const;
+    /// Shows the walker running into an obstacle. False when it is busy with another clip, and passes unharmed.
+    bool stumbleOver(Ref<Object> obstacle);
+    /// Notes a bump, unless it comes within a second of the last one noted.
+    bool noteFreshBump();
+    Sound nextObstacleAudio() { return rndObstacleAudios.pick(onObstacleAudios); }
     static void fadeAway(Ref<Object> thing);
     static void floatAway(Ref<Object> thing);
+    void showEffectOver(const Object& thing, std::string_view effect);
 
     void remarkWhenIdle();
 
     Lanes lanes;
     Treadmill treadmill;
     Ref<ObjectAnimationPlayer> walker;
-    Ref<Body> walkerRigid;
     HitList items, obstacles, bonuses;
-    Randomizer rndItemAudios, rndObstacleAudios;
+    float lastObstacleBumpTime = -1;
 
 private:
-    void setUpWalker();
     void refreshSegs();
     void updateSegs();
+    Task GameWin(float delay);
     float getNextDefaultAudioTime() const;
 
-    Vec3 walkerScaleBase;
-    Randomizer rndSegs, rndDefaultAudios;
+    Ref<ScrollingScenery> scenery; ///< Optional.
+    Randomizer rndSegs, rndObstacleAudios, rndDefaultAudios;
     float nextDefaultAudioTime = -1;
+    bool rolling = false;
 };
