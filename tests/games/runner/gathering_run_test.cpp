@@ -1,8 +1,7 @@
 #include "games/runner/gathering_run.h"
 
 #include "core/account.h"
-#include "engine/scene/scene.h"
-#include "playing/levels.h"
+#include "games/runner/track_fixture.h"
 
 namespace {
 
@@ -20,13 +19,6 @@ children:
   - {{name: PROGRESS-FAIL, components: {{ProgressBar: }}}})",
                             fields, things));
     return startLevel("track").as<GameRun>();
-}
-
-float trackSpeed() {
-    const auto segment = Scene::findByName("SEGMENTS")->children().back();
-    const float from = segment->position().x;
-    runFor(0.1);
-    return (from - segment->position().x) * 10;
 }
 
 TEST(GatheringRun, SpeedsUpWithEachCycleByTheItemsCaught) {
