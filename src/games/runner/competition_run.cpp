@@ -95,7 +95,8 @@ void GameRunCompetition::Update_This() {
     updateProgress();
     if (!isChase() && playTime() >= runTime)
         gameOver();
-    else if (isChase() && !finished && distanceXY(walkerPosition(), enemies.front()->object().position()) < catchRadius)
+    else if (isChase() && !finished &&
+             distanceXY(walkerPosition(), enemies.front()->object().position()) < catchRadius)
         catchQuarry();
 }
 

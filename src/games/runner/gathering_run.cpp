@@ -3,8 +3,8 @@
 #include "behaviours/effects/animation_player.h"
 #include "engine/base/random.h"
 #include "engine/physics/body.h"
-#include "flow/cards/menu.h"
 #include "engine/physics/collider.h"
+#include "flow/cards/menu.h"
 
 REGISTER_COMPONENT(GameRun);
 REGISTER_COMPONENT(GameRun_AutoPilot);

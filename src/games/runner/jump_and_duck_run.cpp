@@ -248,7 +248,11 @@ void GameRunNJump::outDamage() {
     blinkRunner();
     playAudio(audioDamage);
     if (objDamage)
-        tween(objDamage).scaleTo(objDamageScale).seconds(damageTime * 0.25f).ease(Ease::linear).then(this, &GameRunNJump::closeDamage);
+        tween(objDamage)
+            .scaleTo(objDamageScale)
+            .seconds(damageTime * 0.25f)
+            .ease(Ease::linear)
+            .then(this, &GameRunNJump::closeDamage);
     SendMessage(onDamageMessage);
 }
 

@@ -40,7 +40,12 @@ void LaneHopper::moveWalker(int way) {
     currNWay = way;
     walkerMoving = true;
     tween(object()).scaleTo(getWalkerScale(way)).seconds(walkerMoveTime).ease(Ease::linear);
-    tween(object()).moveTo(placeOn(way)).local().seconds(walkerMoveTime).ease(Ease::linear).then(this, &LaneHopper::moveWalkerComplete);
+    tween(object())
+        .moveTo(placeOn(way))
+        .local()
+        .seconds(walkerMoveTime)
+        .ease(Ease::linear)
+        .then(this, &LaneHopper::moveWalkerComplete);
 }
 
 void LaneHopper::setWalker(int way) {
@@ -62,7 +67,8 @@ Vec3 LaneHopper::placeOn(int way) const {
 
 /// The farthest way stops one step short of `walkerScaleFar`.
 Vec3 LaneHopper::getWalkerScale(int way) const {
-    return walkerScaleBase * mix(1.0f, game->walkerScaleFar, static_cast<float>(way) / static_cast<float>(wayCount()));
+    return walkerScaleBase *
+           mix(1.0f, game->walkerScaleFar, static_cast<float>(way) / static_cast<float>(wayCount()));
 }
 
 int LaneHopper::wayCount() const {

@@ -61,7 +61,9 @@ Vec3 GameRunCompetition_Enemy::getShift() const {
     if (!blocker || otherSide.y <= wayMin.y || otherSide.y >= wayMax.y)
         return step;
     const auto otherBlocker = obstacleAfter(otherSide);
-    const auto wayTo = [this](Ref<Object> thing) { return std::abs(thing->position().x - object().position().x); };
+    const auto wayTo = [this](Ref<Object> thing) {
+        return std::abs(thing->position().x - object().position().x);
+    };
     return !otherBlocker || wayTo(blocker) < wayTo(otherBlocker) ? -step : step;
 }
 

@@ -107,7 +107,12 @@ void GameRunTeam::StartObstacle() {
     obstacle->setPosition(from);
     obstacle->setActive(true);
     const float speed = mix(minObstacleSpeed, maxObstacleSpeed, raceRate());
-    tween(obstacle).moveTo(-from).local().seconds(length / speed).ease(Ease::linear).then(this, [this, obstacle] { StopObstacle(obstacle); });
+    tween(obstacle)
+        .moveTo(-from)
+        .local()
+        .seconds(length / speed)
+        .ease(Ease::linear)
+        .then(this, [this, obstacle] { StopObstacle(obstacle); });
 }
 
 void GameRunTeam::StopObstacle(Ref<Object> obstacle) {
@@ -136,7 +141,8 @@ void GameRunTeam_Runner::whenCreated() {
     player = object().get<ObjectAnimationPlayer>();
 }
 
-void GameRunTeam_Runner::Init(std::string_view obstacles, std::string_view bonuses, Callback<Ref<Object>> whenHit) {
+void GameRunTeam_Runner::Init(std::string_view obstacles, std::string_view bonuses,
+                              Callback<Ref<Object>> whenHit) {
     obstacleTag = obstacles;
     bonusTag = bonuses;
     onObstacle = std::move(whenHit);

@@ -1,11 +1,11 @@
 #include "games/runner/treadmill_runner.h"
 
 #include "behaviours/effects/animation_player.h"
+#include "behaviours/motion/scrolling_scenery.h"
 #include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
-#include "engine/base/random.h"
 #include "engine/audio/sound_source.h"
-#include "behaviours/motion/scrolling_scenery.h"
+#include "engine/base/random.h"
 #include "engine/scene/scene.h"
 #include "games/common/show_effect.h"
 

@@ -45,11 +45,11 @@ public:
     Sound onForwardAudio; ///< For a hop to a farther way.
     Sound onBackAudio;
 
-    COMPONENT(TreadmillRunner, Game, ways, walkerName, walkerScaleFar, walkerSpeedRateMin,
-              walkerSpeedRateMax, segsContainerName, segsDist, segsSpeedMin, segsSpeedMax, itemsTag,
-              bonusTag, obstaclesTag, itemRadius, onObstacleMessage, progressBarName, progressFailName,
-              defaultAudios, defaultAudiosDelayMin, defaultAudiosDelayMax, onItemAudios, onObstacleAudios,
-              onBonusAudio, onItemMissAudio, onForwardAudio, onBackAudio)
+    COMPONENT(TreadmillRunner, Game, ways, walkerName, walkerScaleFar, walkerSpeedRateMin, walkerSpeedRateMax,
+              segsContainerName, segsDist, segsSpeedMin, segsSpeedMax, itemsTag, bonusTag, obstaclesTag,
+              itemRadius, onObstacleMessage, progressBarName, progressFailName, defaultAudios,
+              defaultAudiosDelayMin, defaultAudiosDelayMax, onItemAudios, onObstacleAudios, onBonusAudio,
+              onItemMissAudio, onForwardAudio, onBackAudio)
 
 protected:
     /// The places in the walker's list of clips.
@@ -93,7 +93,8 @@ protected:
     Ref<Object> collideObjs(HitList& list, float radius) const;
     /// Takes the first thing that is well behind the walker off the list.
     Ref<Object> missObjs(HitList& list) const;
-    /// Shows the walker running into an obstacle. False when it is busy with another clip, and passes unharmed.
+    /// Shows the walker running into an obstacle. False when it is busy with another clip, and passes
+    /// unharmed.
     bool stumbleOver(Ref<Object> obstacle);
     /// Notes a bump, unless it comes within a second of the last one noted.
     bool noteFreshBump();

@@ -23,12 +23,14 @@ TEST(CompetitionRun, MarkersWaitAtTheStartHoweverLongTheIntroLasts) {
 }
 
 TEST(CompetitionRun, AnObstacleSendsTheRivalAheadAndABonusBringsItBack) {
-    addRace("{tag: OBSTACLE, position: [1100, 0]}, {tag: BONUS, position: [1400, 0]}", 200);
+    addRace("{tag: OBSTACLE, position: [650, 0]}, {tag: BONUS, position: [900, 0]}", 200);
     startLevel("track");
     EXPECT_NEAR(speedOf(rival()), 10, 0.5);
-    runFor(0.42);
-    EXPECT_NEAR(speedOf(rival()), -200, 1) << "for the few frames until it is past its head start";
-    runFor(3);
+    runFor(5.95);
+    EXPECT_NEAR(speedOf(rival()), -200, 1);
+    runFor(1);
+    EXPECT_NEAR(speedOf(rival()), 12.5, 2.5) << "it tires once it is past its head start";
+    runFor(1.2);
     EXPECT_NEAR(speedOf(rival()), 200, 1);
 }
 
@@ -68,12 +70,17 @@ TEST_P(RivalDodging, TakesTheBetterSide) {
     EXPECT_NEAR(rival()->position().z, rival()->position().y / 10, 0.1);
 }
 
-INSTANTIATE_TEST_SUITE_P(, RivalDodging,
-    testing::Values(
-        Dodge{"UpByChoice", "{tag: OBSTACLE, position: [450, 100]}", 100, 175},
-        Dodge{"DownFromTheTop", "{tag: OBSTACLE, position: [450, 180]}", 180, 105},
-        Dodge{"DownWhenUpIsBlocked", "{tag: OBSTACLE, position: [450, 100]}, {tag: OBSTACLE, position: [500, 190]}", 100, 25},
-        Dodge{"TowardsTheFartherBlock", "{tag: OBSTACLE, position: [450, 100]}, {tag: OBSTACLE, position: [545, 190]}, {tag: OBSTACLE, position: [500, 10]}", 100, 175}),
+INSTANTIATE_TEST_SUITE_P(
+    , RivalDodging,
+    testing::Values(Dodge{"UpByChoice", "{tag: OBSTACLE, position: [450, 100]}", 100, 175},
+                    Dodge{"DownFromTheTop", "{tag: OBSTACLE, position: [450, 180]}", 180, 105},
+                    Dodge{"DownWhenUpIsBlocked",
+                          "{tag: OBSTACLE, position: [450, 100]}, {tag: OBSTACLE, position: [500, 190]}", 100,
+                          25},
+                    Dodge{"TowardsTheFartherBlock",
+                          "{tag: OBSTACLE, position: [450, 100]}, {tag: OBSTACLE, position: [545, 190]}, "
+                          "{tag: OBSTACLE, position: [500, 10]}",
+                          100, 175}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CompetitionRun, AChaseQuickensAsTheGapClosesAndEndsWithTheCatch) {

@@ -7,14 +7,16 @@
 namespace {
 
 Ref<GameRunHarvest> startHarvest(std::string_view things = "") {
-    addTrack("GameRunHarvest", "ownLevel: {id: track}", things, "{template: bars/progress}, {template: bars/hearts},");
+    addTrack("GameRunHarvest", "ownLevel: {id: track}", things,
+             "{template: bars/progress}, {template: bars/hearts},");
     return startLevel("track").as<GameRunHarvest>();
 }
 
 Ref<GameRunTime> startTimed(std::string_view things = "", std::string_view fields = "") {
     addTrack("GameRunTime",
              fmt::format("ownLevel: {{id: track, timeGold: 60, timeSilver: 70, timeCooper: 80}}, "
-                         "obstacleMessageProto: sign, {}", fields),
+                         "obstacleMessageProto: sign, {}",
+                         fields),
              things, "{template: bars/progress}, {name: sign, active: false},");
     return startLevel("track").as<GameRunTime>();
 }

@@ -8,13 +8,15 @@ namespace {
 
 /// The runner has no body of its own, and the root's collider is on an untagged child.
 Ref<GameRunNJump> startRun(std::string_view fields = "", std::string_view bonus = "") {
-    addResource(Resources::Kind::scene, "trail", fmt::format(R"(
+    addResource(Resources::Kind::scene, "trail",
+                fmt::format(R"(
 components:
   GameRunNJump: {{ownLevel: {{id: trail}}, clipRun: cast/run, clipJump: cast/jump, clipDown: cast/duck, {}}}
 children: [{}
   {{name: RUNNER, template: cast/timpo, components: {{BoxCollider: {{size: [50, 100, 50]}}}}}},
   {{template: run/root, position: [1075, 0]}},
-  {{name: DAMAGE, scale: 2}}, {{template: bars/progress}}, {{template: bars/hearts}}])", fields, bonus));
+  {{name: DAMAGE, scale: 2}}, {{template: bars/progress}}, {{template: bars/hearts}}])",
+                            fields, bonus));
     return startLevel("trail").as<GameRunNJump>();
 }
 
@@ -57,12 +59,13 @@ TEST(JumpAndDuckRun, EachObstacleCostsOneLifeAndTheThirdLoses) {
 }
 
 TEST(JumpAndDuckRun, ABonusWaitsForHalfAPassAndForgivesAMistake) {
-    startRun("minBonusDelay: 3, maxBonusDelay: 3", "{template: run/root, name: heart, tag: BONUS, position: [1075, 0]},");
+    startRun("minBonusDelay: 3, maxBonusDelay: 3",
+             "{template: run/root, name: gift, tag: BONUS, position: [1075, 0]},");
     runFor(6);
-    EXPECT_FALSE(Scene::findByName("heart"));
+    EXPECT_FALSE(Scene::findByName("gift"));
     ASSERT_TRUE(runUntil([] { return gaugeText() == "2"; }, 1));
     EXPECT_TRUE(runUntil([] { return gaugeText() == "3"; }, 3));
-    EXPECT_FALSE(Scene::findByName("heart"));
+    EXPECT_FALSE(Scene::findByName("gift"));
 }
 
 TEST(JumpAndDuckRun, ADuckLastsItsClipAndSwallowsAJump) {

@@ -8,10 +8,11 @@ namespace {
 
 /// What flies passes through the first runner at x = 0, and at once through the second if `secondY` is 0.
 Ref<GameRunTeam> startRun(std::string_view protos, float secondY = 200) {
-    addResource(Resources::Kind::template_, "runner", R"(
+    addResource(Resources::Kind::objectTemplate, "runner", R"(
 template: cast/timpo
 components: {ObjectAnimationPlayer: {clips: [cast/run, cast/jump, cast/bump]}})");
-    addResource(Resources::Kind::scene, "pair", fmt::format(R"(
+    addResource(Resources::Kind::scene, "pair",
+                fmt::format(R"(
 components:
   GameRunTeam: {{ownLevel: {{id: pair}}, runnerNames: [first, second], obstacleProtos: [{}]}}
 children:
@@ -21,7 +22,8 @@ children:
   - {{name: heart, tag: BONUS, active: false, components: {{BoxCollider: {{size: [60, 300, 1]}}}}}}
   - {{name: cloud, active: false}}
   - {{template: bars/progress}}
-  - {{template: bars/hearts}})", protos, secondY));
+  - {{template: bars/hearts}})",
+                            protos, secondY));
     return startLevel("pair").as<GameRunTeam>();
 }
 
@@ -90,7 +92,8 @@ TEST_P(TeamRunEasing, SlowsAndShortensTheRace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, TeamRunEasing,
-                         testing::Values(Easing{1, 550, 1.5, 76.5}, Easing{2, 300, 2, 63}, Easing{3, 300, 2, 45}),
+                         testing::Values(Easing{1, 550, 1.5, 76.5}, Easing{2, 300, 2, 63},
+                                         Easing{3, 300, 2, 45}),
                          [](const auto& info) { return fmt::format("After{}", info.param.losses); });
 
 } // namespace

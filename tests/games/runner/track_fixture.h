@@ -10,13 +10,15 @@
 /// `others` are further objects of the scene, each followed by a comma.
 inline void addTrack(std::string_view controller, std::string_view fields, std::string_view things,
                      std::string_view others) {
-    addResource(Resources::Kind::scene, "track", fmt::format(R"(
+    addResource(Resources::Kind::scene, "track",
+                fmt::format(R"(
 components:
   {}: {{ways: [[0, 0, 0], [0, 100, 10], [0, 200, 20]], {}}}
 children: [{}
   {{name: WALKER, template: cast/timpo,
     components: {{ObjectAnimationPlayer: {{clips: [cast/run, cast/bump, cast/jump]}}}}}},
-  {{name: SEGMENTS, children: [{{name: segment, children: [{}]}}]}}])", controller, fields, others, things));
+  {{name: SEGMENTS, children: [{{name: segment, children: [{}]}}]}}])",
+                            controller, fields, others, things));
 }
 
 /// Scene units per second towards -x, measured over the next tenth of a second.

@@ -8,7 +8,9 @@ void jumpInTurn(Play& play) {
     const auto first = play.find(names[0]);
     const auto second = play.find(names[1]);
     const auto runnerInItsWay = [&](const Object& obstacle) {
-        const auto offset = [&](Ref<Object> runner) { return std::abs(runner->position().y - obstacle.position().y); };
+        const auto offset = [&](Ref<Object> runner) {
+            return std::abs(runner->position().y - obstacle.position().y);
+        };
         return offset(first) < offset(second) ? first : second;
     };
     while (true)
