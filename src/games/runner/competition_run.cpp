@@ -217,13 +217,6 @@ void GameRunCompetition::catchQuarry() {
     GameWin();
 }
 
-void GameRunCompetition::gameOver() {
-    finished = true;
-    stopRunning();
-    const int stars = currStars();
-    Log::debug("stars={}", stars);
-    if (stars < 1)
-        GameFail();
-    else
-        GameWin(stars, "overtake", roundHalfEven(getOvertake()));
+void GameRunCompetition::reportWin(int stars) {
+    GameWin(stars, "overtake", roundHalfEven(getOvertake()));
 }

@@ -39,7 +39,7 @@ protected:
     using TreadmillRunner::startSegs;
     void startSegs() override;
     void halt() override;
-    void gameOver() override;
+    void reportWin(int stars) override;
 
 private:
     using Enemy = GameRunCompetition_Enemy;

@@ -124,13 +124,8 @@ void GatheringRunner::showRunTime() {
         progressBar->SetCount(seconds);
 }
 
-void GatheringRunner::gameOver() {
-    stopRunning();
-    const int stars = currStars();
-    Log::debug("stars={}", stars);
-    if (stars < 1 || isOutOfLives())
-        GameFail();
-    else if (hasTimeLimit())
+void GatheringRunner::reportWin(int stars) {
+    if (hasTimeLimit())
         GameWin();
     else
         GameWin(stars, "mistakes", getFailCount());

@@ -24,7 +24,8 @@ protected:
     void StartGame() override;
     using TreadmillRunner::startSegs;
     void startSegs() override;
-    void gameOver() override;
+    bool isOutOfLives() const override { return failCountMax > 0 && failCount >= failCountMax; }
+    void reportWin(int stars) override;
 
     /// Looks for what the walker meets in this frame, and calls the reactions below.
     virtual void meetThings() = 0;
@@ -45,7 +46,6 @@ private:
     /// The most mistakes that still earn `stars`.
     int getFailCount(int stars) const;
     bool isRatedByMistakes() const { return !hasTimeLimit() && failCountMax > 0; }
-    bool isOutOfLives() const { return failCountMax > 0 && failCount >= failCountMax; }
 
     float getProgress() const;
     float getPrograssMax() const;

@@ -80,13 +80,3 @@ void GameRunTime::outMessage(Ref<Object> prototype, Vec3 position) {
     tween(sign).fadeTo(0).ease(Ease::linear);
     tween(sign).moveBy({0, 500, 0}).ease(Ease::linear);
 }
-
-void GameRunTime::gameOver() {
-    stopRunning();
-    const int stars = currStars();
-    Log::debug("stars={}", stars);
-    if (stars < 1)
-        GameFail();
-    else
-        GameWin();
-}

@@ -43,7 +43,6 @@ protected:
 
     using TreadmillRunner::startSegs;
     void startSegs() override;
-    void gameOver() override;
 
 private:
     void initProgress();

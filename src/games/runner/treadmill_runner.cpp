@@ -100,6 +100,17 @@ void TreadmillRunner::stopRunning() {
     halt();
 }
 
+void TreadmillRunner::gameOver() {
+    finished = true;
+    stopRunning();
+    const int stars = currStars();
+    Log::debug("stars={}", stars);
+    if (stars < 1 || isOutOfLives())
+        GameFail();
+    else
+        reportWin(stars);
+}
+
 void TreadmillRunner::gameWinDelay() {
     started = false;
     finished = true;

@@ -71,14 +71,17 @@ protected:
     virtual bool canBeMet(const Object& /*thing*/) const { return true; }
     /// Stops all that travels.
     virtual void halt();
-    /// Ends the run with its result.
-    virtual void gameOver() = 0;
+    virtual bool isOutOfLives() const { return false; }
+    /// Reports a run that has earned at least one star; by the clock, unless the rules say otherwise.
+    virtual void reportWin(int /*stars*/) { GameWin(); }
 
     /// Finds the walker and lays the first segments.
     void setUpTrack(Depths depths);
     /// Runs a cycle at `speed`, with the walker's clip `share` of the way to its fastest.
     void startSegs(float speed, float share);
     void stopRunning();
+    /// Ends the run with its result.
+    void gameOver();
     /// The run is over, but `gameOver` waits for the last sound.
     void gameWinDelay();
     using Game::GameWin;
