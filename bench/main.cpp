@@ -6,11 +6,13 @@
 
 int main(int argc, char** argv) try {
     std::string scene;
+    bool memory = false;
     int sprites = 0;
     int frames = 120;
     CommandLine commandLine(
         "Measures every scene of the game, or how fast the engine moves and draws sprites.");
     commandLine.add("--scene", scene, "Measure only this scene");
+    commandLine.add("--memory", memory, "Measure the peak memory over the story instead");
     commandLine.add("--sprites", sprites, "Draw this many sprites instead");
     commandLine.add("--frames", frames, "For how many frames to draw the sprites");
     if (const auto exitCode = commandLine.parse(argc, argv))
@@ -18,6 +20,8 @@ int main(int argc, char** argv) try {
 
     if (sprites > 0)
         measureSprites(sprites, frames);
+    else if (memory)
+        measureMemory();
     else
         measureScenes(scene);
 } catch (const std::exception& failure) {

@@ -10,6 +10,8 @@
 void measureSprites(int sprites, int frames);
 /// Every playable scene, or the one that is named, as its winning player plays it.
 void measureScenes(const std::string& only);
+/// The peak memory after each of two laps through the story's levels.
+void measureMemory();
 
 inline double percentile(std::vector<double> values, int percent) {
     std::ranges::sort(values);

@@ -1,6 +1,7 @@
 #include "measures.h"
 
 #include "app/content.h"
+#include "engine/base/time.h"
 #include "engine/platform/headless/headless.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
@@ -9,6 +10,7 @@
 #include "flow/root.h"
 #include "playing/level_run.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -77,5 +79,31 @@ void measureScenes(const std::string& only) {
         }
         if (int status = 0; wait(&status) < 0 || status != 0)
             throw std::runtime_error("could not measure " + playable.scene);
+    }
+}
+
+void measureMemory() {
+    Content::mount();
+    const ScratchFolder account;
+    const ResultWatch results;
+    Headless::get().resize(1366, 768);
+    Hand hand;
+    hand.afterFrame = [] {
+        if (Time::frame() % 60 == 0) // Painting every frame in software would take an hour.
+            paintNow();
+    };
+    Scene::open("index");
+    for (const int lap : {1, 2}) {
+        hand.wait(2);
+        Game::currGame->Close(std::string(Game::MESSAGE_OPEN_GAME) + ":" + LEVELS::GetLevel(0)->id);
+        for (const RecordLevel& level : LEVELS::GetLevels()) {
+            LevelRun(hand, results, Playable::named(level.visual), 1).play(PlayerKind::win);
+            hand.choose("MENU-WIN", "button-next");
+        }
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        fmt::print(R"({{"lap": {}, "peak_mb": {}}})"
+                   "\n",
+                   lap, usage.ru_maxrss / 1024);
     }
 }

@@ -78,6 +78,8 @@ bool Renderer::drawFrame() {
         return false;
     paint(composed);
     platform.present();
+    if (static bool isFirst = true; std::exchange(isFirst, false))
+        Log::info("first picture");
     std::swap(composed, shown);
     return true;
 }
