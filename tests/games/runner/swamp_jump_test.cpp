@@ -1,0 +1,103 @@
+#include "games/runner/swamp_jump.h"
+
+#include "core/touch_object.h"
+#include "engine/scene/scene.h"
+#include "flow/hud/progress_bar.h"
+#include "playing/levels.h"
+
+namespace {
+
+/// The controller at its defaults but for `fields`, with paths of one kind of cell.
+void addSwamp(std::string_view cell, std::string_view fields = "") {
+    addResource(Resources::Kind::scene, "bog",
+                fmt::format(R"(
+components:
+  GameSwampJump: {{ownLevel: {{id: bog}}, itemsProtos: [cell], itemsProperties: [[0, 1, -1]], {}}}
+children:
+  - {{name: JUMPER}}
+  - {{name: FINISH}}
+  - {{name: cell, active: false, {}}}
+  - {{name: PROGRESS, components: {{ProgressBar: }}}}
+  - {{name: PROGRESS-FAIL, components: {{ProgressBar: }}}}
+  - {{template: controls/arrow-left}}
+  - {{template: controls/arrow-right}})",
+                            fields, cell));
+}
+
+/// With two columns the only path zigzags, starting to the left.
+void startZigzag(std::string_view cell, std::string_view fields = "") {
+    addSwamp(cell, fmt::format("NX: 2, {}", fields));
+    startLevel("bog");
+}
+
+void hop(Key key) {
+    Hand().key(key);
+    runFor(0.52);
+}
+
+float hopsMade() {
+    return Scene::findByName("PROGRESS")->get<ProgressBar>()->GetCount();
+}
+
+TEST(SwampJump, SizesItsFieldEasesAndCountsNoHopBeforeTheStart) {
+    loseBefore("bog", 2);
+    addSwamp("tag: ITEM");
+    const auto swamp = openLevel("bog").as<GameSwampJump>();
+    EXPECT_EQ(swamp->NX, 7);
+    EXPECT_EQ(swamp->NY, 8);
+    EXPECT_EQ(swamp->gameStepsMax, 75);
+    EXPECT_EQ(gaugeText(), "5");
+    Scene::findByName("button-left")->get<TouchObject>()->onTouchActionExtern();
+    EXPECT_EQ(hopsMade(), 0);
+}
+
+TEST(SwampJump, AFallThrowsTheJumperOnUncountedAndTheLastHopWinsAnywhere) {
+    startZigzag("tag: ITEM", "gameStepsMax: 6");
+    hop(Key::right); // Off the field.
+    runFor(0.52);
+    EXPECT_EQ(gaugeText(), "2");
+    EXPECT_EQ(hopsMade(), 1);
+    EXPECT_NEAR(Scene::findByName("JUMPER")->position().x, 0, 0.1f);
+    for (const Key key : {Key::left, Key::right, Key::left, Key::right, Key::right})
+        hop(key);
+    EXPECT_FALSE(Game::currGame->isPlaying());
+    EXPECT_EQ(Game::currGame->currStars(), 2);
+    EXPECT_NEAR(Scene::findByName("FINISH")->position().y, -4 * 150, 0.1f);
+}
+
+TEST(SwampJump, WithNoCellAheadTheJumperStaysWhereItFell) {
+    startZigzag("tag: Untagged");
+    hop(Key::right);
+    runFor(2);
+    EXPECT_EQ(gaugeText(), "2");
+    EXPECT_NEAR(Scene::findByName("JUMPER")->position().x, 150, 0.1f);
+}
+
+TEST(SwampJump, APadSinksUnderWhoeverLingers) {
+    startZigzag("tag: ITEM, components: {AnimatedSprite: {lastCader: 5, caderDelay: 0.2}}");
+    hop(Key::left);
+    runFor(0.8);
+    EXPECT_EQ(gaugeText(), "3");
+    runFor(0.2);
+    EXPECT_EQ(gaugeText(), "2");
+}
+
+TEST(SwampJump, AVolcanoThrowsTheJumperOffAsItErupts) {
+    startZigzag("components: {GameSwampJump_Volcano: {timeFireOff: 5}}, children: [{name: fire}]");
+    hop(Key::left);
+    EXPECT_EQ(gaugeText(), "3");
+    ASSERT_TRUE(runUntil([] { return bool(Scene::findByName("fire")); }, 5));
+    EXPECT_EQ(gaugeText(), "2");
+}
+
+TEST(SwampJump, ABridgeIsTestedOnlyOnLanding) {
+    startZigzag("components: {GameSwampJump_Bridge: }, children: [{name: item}]");
+    ASSERT_TRUE(runUntil([] { return !Scene::findByName("item"); }));
+    ASSERT_TRUE(runUntil([] { return bool(Scene::findByName("item")); }));
+    hop(Key::left);
+    runFor(0.6);
+    EXPECT_EQ(gaugeText(), "3");
+    EXPECT_FALSE(Scene::findByName("item"));
+}
+
+} // namespace
