@@ -360,7 +360,9 @@ void Game::CatchMessage(const std::string& message) {
 }
 
 void Game::endByMessage(const std::string& message) {
-    if (finished || startTime < 0 || holding || (message != messageToWin && message != messageToFail))
+    // A level that only shows something never starts its play, so the intro is told by its card.
+    const bool inIntro = startTime < 0 && (frozen || pauseCount > 0);
+    if (finished || inIntro || holding || (message != messageToWin && message != messageToFail))
         return;
     finished = true;
     if (message == messageToWin)

@@ -83,7 +83,8 @@ void LevelRun::playScript(Player::Script script, Skill skill, bool withPause) {
 
 void LevelRun::holdPauseCardOpen() {
     const auto finger = hand.finger();
-    hand.key(Key::back);
+    const bool isShow = playable.player().isShow;
+    isShow ? hand.tap("button-pause") : hand.key(Key::back);
     hand.lift();
     checkControls(*hand.awaitCard("MENU-PAUSE"));
     shoot("pause");
@@ -92,7 +93,7 @@ void LevelRun::holdPauseCardOpen() {
     for (const Key key : {Key::up, Key::left, Key::left, Key::enter, Key::down, Key::right})
         hand.key(key);
     hand.wait(60);
-    if (hasResult() || !Time::isHeld() || hashOfLevel() != before)
+    if (hasResult() || (!isShow && (!Time::isHeld() || hashOfLevel() != before)))
         Log::error("the level went on under the pause card");
     const auto card = hand.awaitCard("MENU-PAUSE");
     hand.tap(card->find("button-back"));

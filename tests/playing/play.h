@@ -100,14 +100,17 @@ private:
 /// Makes a game's automatic player known. Define one as a global beside its functions.
 struct Player {
     using Script = void (*)(Play&);
+    /// A show has no play: it gives one star, takes no keys, and goes on under the pause card.
+    enum class Level { game, show };
 
     /// `game` is a controller's class, or a scene that needs a player of its own. `lose` is left
     /// out where there is no way to lose but the time limit, which waiting takes care of.
-    Player(std::string game, Script win, Script lose = nullptr);
+    Player(std::string game, Script win, Script lose = nullptr, Level level = Level::game);
     static const Player* find(const std::string& game);
 
     Script win;
     Script lose;
+    bool isShow;
 };
 
 /// A script for a game that is lost by doing nothing.

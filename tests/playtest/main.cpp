@@ -62,12 +62,14 @@ float rehearse(Options options) {
     return answered ? seconds : 0;
 }
 
-bool reachedGoal(PlayerKind player, const std::vector<int>& stars) {
+bool reachedGoal(const Options& options, const std::vector<int>& stars) {
+    const PlayerKind player = options.player;
     if (player == PlayerKind::monkey)
         return stars.size() <= 1;
     if (stars.size() != 1)
         return false;
-    return player == PlayerKind::lose ? stars[0] == 0 : stars[0] >= (player == PlayerKind::win ? 3 : 1);
+    const bool needsAllStars = player == PlayerKind::win && !Playable::named(options.scene).player().isShow;
+    return player == PlayerKind::lose ? stars[0] == 0 : stars[0] >= (needsAllStars ? 3 : 1);
 }
 
 bool playAndReport(const Options& options) {
@@ -87,7 +89,7 @@ bool playAndReport(const Options& options) {
                               : "fail",
         stars, results.stars.size(), Time::now(), Log::errorCount(),
         hashObjects([](const Object&) { return true; }));
-    return Log::errorCount() == 0 && reachedGoal(options.player, results.stars);
+    return Log::errorCount() == 0 && reachedGoal(options, results.stars);
 }
 
 } // namespace
