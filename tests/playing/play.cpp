@@ -16,7 +16,8 @@ std::map<std::string, const Player*>& players() {
 
 } // namespace
 
-Player::Player(std::string game, Script win, Script lose, Level level) : win(win), lose(lose), isShow(level == Level::show) {
+Player::Player(std::string game, Script win, Script lose, Level level)
+    : win(win), lose(lose), isShow(level == Level::show) {
     players()[std::move(game)] = this;
 }
 

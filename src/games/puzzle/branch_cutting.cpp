@@ -60,7 +60,8 @@ void GameCutBranches::Update_This() {
 }
 
 int GameCutBranches::currStars() {
-    return (branchCount >= getCooperCount()) + (branchCount >= getSilverCount()) + (branchCount >= getGoldCount());
+    return (branchCount >= getCooperCount()) + (branchCount >= getSilverCount()) +
+           (branchCount >= getGoldCount());
 }
 
 // The trunk.
@@ -72,7 +73,8 @@ int GameCutBranches::getBranchesCount(int segCount) const {
 }
 
 Vec2 GameCutBranches::getSpeed(int segCount) const {
-    return glm::mix(speedMin, speedMax, clamp01(static_cast<float>(segCount - treeSegCount) / treeSegCountMax));
+    return glm::mix(speedMin, speedMax,
+                    clamp01(static_cast<float>(segCount - treeSegCount) / treeSegCountMax));
 }
 
 Ref<Object> GameCutBranches::createTreeSeg(Vec3 posLocal, int countBranches) {
@@ -95,8 +97,13 @@ void GameCutBranches::startTreeSegs() {
     const float dtime = glm::length(treeSegDist) / speed;
     for (const Ref<Object>& segment : treeSegs)
         if (segment)
-            tween(segment).moveTo(segment->localPosition() - treeSegDist).local().seconds(dtime).ease(Ease::linear)
-                .then(segment == treeSegs.front() ? Action(this, &GameCutBranches::restartTreeSegs) : nullptr);
+            tween(segment)
+                .moveTo(segment->localPosition() - treeSegDist)
+                .local()
+                .seconds(dtime)
+                .ease(Ease::linear)
+                .then(segment == treeSegs.front() ? Action(this, &GameCutBranches::restartTreeSegs)
+                                                  : nullptr);
     walker->setClipSpeed(speed / glm::length(speedMin) * walkerSpeedRate);
     progressLen->AddCount(-barUnitsPerStep, dtime);
 }
@@ -139,7 +146,8 @@ void GameCutBranches::onTapBranch(int id) {
 }
 
 void GameCutBranches::addTargetCross(Ref<Object> objParent) {
-    Templates::createAt(targetProto, objParent->position() - Vec3(0, 0, 0.5f), objParent->rotation())->setParent(objParent);
+    Templates::createAt(targetProto, objParent->position() - Vec3(0, 0, 0.5f), objParent->rotation())
+        ->setParent(objParent);
 }
 
 Vec3 GameCutBranches::getBranchLocalPosition(Ref<Object> obj) {
@@ -198,7 +206,8 @@ bool GameCutBranches::giveUpTargetFor(Ref<Object> candidate) {
 // The cut.
 
 float GameCutBranches::secondsToArrival(Ref<Object> branch) const {
-    return std::abs(walker->object().localPosition().x - getBranchLocalPosition(branch).x) / glm::length(getSpeed());
+    return std::abs(walker->object().localPosition().x - getBranchLocalPosition(branch).x) /
+           glm::length(getSpeed());
 }
 
 void GameCutBranches::walkerGoToBranch(Ref<Object> branch) {

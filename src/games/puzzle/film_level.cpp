@@ -7,7 +7,8 @@ REGISTER_COMPONENT(GameVideoPlay);
 
 void GameVideoPlay::StartGame() {
     Log::info("play video");
-    Film::play("bramblenut-1.mp4", {.background = {0, 0, 0, 1}, .scaling = Film::Scaling::fit, .controls = true});
+    Film::play("bramblenut-1.mp4",
+               {.background = {0, 0, 0, 1}, .scaling = Film::Scaling::fit, .controls = true});
     if (interFace)
         interFace->pauseAllowed = true; // The pause card is the way back to the map.
 }

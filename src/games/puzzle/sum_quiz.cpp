@@ -23,7 +23,8 @@ std::vector<Ref<Object>> laySet(const std::string& proto, Ref<Object> place) {
 
 void showPicture(Ref<Object> item, const std::string& name) {
     if (!name.empty())
-        item->get<SpriteTextureMap2D>()->setPictureName(name.find(".png") == name.npos ? name + ".png" : name);
+        item->get<SpriteTextureMap2D>()->setPictureName(name.find(".png") == name.npos ? name + ".png"
+                                                                                       : name);
 }
 
 } // namespace
@@ -118,7 +119,9 @@ void GameMathSumm::createSet(Ref<Object> place, const std::string& itemPicName1,
     const auto others = getStrs(itemPicNames, {itemPicName1, itemPicName2});
     const auto items = laySet(setProtos.at(n - 1), place);
     for (int i = 0; i < std::ssize(items); ++i)
-        showPicture(items[i], i < count1 ? itemPicName1 : i < count1 + count2 ? itemPicName2 : Random::pick(others));
+        showPicture(items[i], i < count1            ? itemPicName1
+                              : i < count1 + count2 ? itemPicName2
+                                                    : Random::pick(others));
 }
 
 std::vector<std::string> GameMathSumm::getStrs(std::vector<std::string> strs,

@@ -1,12 +1,13 @@
-#include "games/puzzle/branch_cutting.h"
 #include "engine/scene/scene.h"
+#include "games/puzzle/branch_cutting.h"
 #include "playing/levels.h"
 
 namespace {
 
 /// Segments of 400 with two branches, and the controller at its defaults but for `fields`.
 Ref<GameCutBranches> startTrunk(std::string_view fields = "") {
-    addResource(Resources::Kind::scene, "trunk", fmt::format(R"(
+    addResource(Resources::Kind::scene, "trunk",
+                fmt::format(R"(
 components:
   GameCutBranches: {{ownLevel: {{id: trunk}}, treeSegName: segment, treeSegDist: [-400, 0, 0], targetProto: logging/ribbon, {}}}
 children:
@@ -17,7 +18,8 @@ children:
       - {{template: logging/branch, position: [-100, -200]}}
   - {{name: walker, position: [300, 0], components: {{ClipPlayer: {{clip: friends/move}}}}}}
   - {{name: cutter, components: {{ClipPlayer: {{clip: logging/snip, playOnStart: false}}}}}}
-  - {{name: PROGRESS-LEN, template: bars/slider}})", fields));
+  - {{name: PROGRESS-LEN, template: bars/slider}})",
+                            fields));
     return startLevel("trunk").as<GameCutBranches>();
 }
 

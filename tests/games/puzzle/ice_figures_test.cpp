@@ -28,8 +28,13 @@ TEST(IceFigures, EachMoveTakesASecondAndTheWalkerFacesItsWay) {
         Key key;
         float halfway, end, facing;
     };
-    for (const Move& move : {Move{Key::right, 100, 100, 1}, {Key::left, 50, 0, 1}, {Key::left, -200, -400, 1}, {Key::left, -400, -400, 1},
-                             {Key::right, -200, 0, -1}, {Key::right, 50, 100, -1}, {Key::left, 50, 0, 1}}) {
+    for (const Move& move : {Move{Key::right, 100, 100, 1},
+                             {Key::left, 50, 0, 1},
+                             {Key::left, -200, -400, 1},
+                             {Key::left, -400, -400, 1},
+                             {Key::right, -200, 0, -1},
+                             {Key::right, 50, 100, -1},
+                             {Key::left, 50, 0, 1}}) {
         Hand().key(move.key);
         runFor(0.5);
         EXPECT_NEAR(walker->position().x, move.halfway, 15);

@@ -29,8 +29,9 @@ void answer(bool rightly) {
 }
 
 TEST(SumQuiz, WhatIsShownAgreesWithTheVerdictEvenWhenNoSetIsLarger) {
-    startQuiz("maxCount: 100, nextRoundDelay: 0, onCorrectAudio: effects/tick, itemPicNames: [pear, apple.png],"
-              "setProtos: [sums/set-1, sums/set-2, sums/set-3]");
+    startQuiz(
+        "maxCount: 100, nextRoundDelay: 0, onCorrectAudio: effects/tick, itemPicNames: [pear, apple.png],"
+        "setProtos: [sums/set-1, sums/set-2, sums/set-3]");
     std::set<std::size_t> totals;
     for (int round = 0; round < 100; ++round) {
         totals.insert(picturesOn("place-1").size() + picturesOn("place-2").size());

@@ -25,6 +25,7 @@ void place(Play& play, bool rightly) {
     }
 }
 
-const Player player("GameIceFigures", [](Play& play) { place(play, true); }, [](Play& play) { place(play, false); });
+const Player player(
+    "GameIceFigures", [](Play& play) { place(play, true); }, [](Play& play) { place(play, false); });
 
 } // namespace

@@ -25,6 +25,7 @@ void answer(Play& play, bool truthfully) {
     }
 }
 
-const Player player("GameMathSumm", [](Play& play) { answer(play, true); }, [](Play& play) { answer(play, false); });
+const Player player(
+    "GameMathSumm", [](Play& play) { answer(play, true); }, [](Play& play) { answer(play, false); });
 
 } // namespace
