@@ -1,7 +1,7 @@
 #include "film_writer.h"
 
-#include "engine/audio/decoder.h"
 #include "engine/audio/speaker.h"
+#include "engine/video/decoder.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

@@ -9,7 +9,7 @@
 
 namespace {
 
-// A second and a half is queued, so music plays on through the loading of a scene.
+// A second and a half or more is queued, so music plays on through the loading of a scene.
 constexpr std::size_t blockSamples = Speaker::rate / 4 * Speaker::channels;
 constexpr int queuedBlocks = 6;
 
@@ -21,11 +21,11 @@ int property(ALuint source, ALenum which) {
     return value;
 }
 
-void enqueue(ALuint source, const std::vector<std::int16_t>& block) {
+void enqueue(ALuint source, const std::vector<std::int16_t>& block, int rate) {
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     const auto byteCount = static_cast<ALsizei>(block.size() * sizeof block[0]);
-    alBufferData(buffer, AL_FORMAT_STEREO16, block.data(), byteCount, Speaker::rate);
+    alBufferData(buffer, AL_FORMAT_STEREO16, block.data(), byteCount, rate);
     alSourceQueueBuffers(source, 1, &buffer);
 }
 
@@ -62,7 +62,7 @@ bool Channel::feed(const Settings& settings) {
         const auto block = nextBlock(settings.loop);
         if (block.empty())
             break;
-        enqueue(source, block);
+        enqueue(source, block, reader->rate());
     }
     if (queued > 0 && !wasPlaying)
         alSourcePlay(source);
@@ -92,11 +92,13 @@ std::vector<std::int16_t> Channel::nextBlock(bool loop) {
     std::vector<std::int16_t> block;
     try {
         if (!reader)
-            reader.emplace(bytes, start);
+            reader = SampleReader::open(bytes, start);
         while (block.size() < blockSamples) {
             if (reader->readMore(block))
                 continue;
-            if (!loop || !reader.emplace(bytes, 0).readMore(block))
+            if (loop)
+                reader = SampleReader::open(bytes);
+            if (!loop || !reader->readMore(block))
                 break;
         }
     } catch (const MediaError& failure) {

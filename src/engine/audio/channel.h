@@ -33,7 +33,7 @@ private:
     std::string name;
     MediaBytes bytes;
     double start;
-    std::optional<SampleReader> reader;
+    std::unique_ptr<SampleReader> reader;
     bool exhausted = false;
     unsigned source = 0; ///< OpenAL's name for it; 0 while there is none.
 };

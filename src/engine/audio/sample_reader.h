@@ -1,30 +1,30 @@
 #pragma once
 
-#include "engine/audio/decoder.h"
-
 #include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
-struct SwrContext;
+/// The whole content of a sound or film file.
+using MediaBytes = std::shared_ptr<const std::string>;
 
-/// The sound of a file in the speaker's format: left and right in turn, at `Speaker::rate`.
+class MediaError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The sound of an Ogg Vorbis file or of a film, as samples for left and right in turn.
 /// Throws a `MediaError` when the file is damaged.
 class SampleReader {
 public:
-    SampleReader(MediaBytes bytes, double fromSeconds);
+    static std::unique_ptr<SampleReader> open(MediaBytes bytes, double fromSeconds = 0);
+    virtual ~SampleReader() = default;
 
+    /// In seconds.
+    virtual double length() const = 0;
+    /// Samples a second for each side.
+    virtual int rate() const = 0;
     /// Appends some hundredths of a second; false at the end.
-    bool readMore(std::vector<std::int16_t>& samples);
-
-private:
-    struct Free {
-        void operator()(SwrContext* converter) const;
-    };
-
-    void openConverter(const AVFrame& first);
-
-    Decoder decoder;
-    std::unique_ptr<SwrContext, Free> converter;
-    int sourceChannels = 0;
-    double start; ///< In seconds; what a seek delivers from before it is dropped.
+    virtual bool readMore(std::vector<std::int16_t>& samples) = 0;
 };

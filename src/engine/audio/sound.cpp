@@ -1,6 +1,6 @@
 #include "engine/audio/sound.h"
 
-#include "engine/audio/decoder.h"
+#include "engine/audio/sample_reader.h"
 #include "engine/base/log.h"
 
 #include <map>
@@ -17,7 +17,7 @@ Sound SoundClip::load(std::string_view path) {
     clip->path = path;
     clip->bytes = std::make_shared<std::string>(Resources::readFile(*file).value_or(""));
     try {
-        clip->seconds = static_cast<float>(Decoder(clip->bytes, Decoder::Track::sound).length());
+        clip->seconds = static_cast<float>(SampleReader::open(clip->bytes)->length());
     } catch (const MediaError& failure) {
         Log::error("The sound '{}' is damaged: {}", path, failure.what());
     }

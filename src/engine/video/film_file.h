@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/audio/decoder.h"
 #include "engine/net/download.h"
+#include "engine/video/decoder.h"
 
 #include <optional>
 

@@ -1,9 +1,6 @@
 #include "engine/video/projector.h"
 
-extern "C" {
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
-}
+#include "engine/video/ffmpeg.h"
 
 namespace {
 
@@ -18,11 +15,11 @@ bool holdsSound(const MediaBytes& bytes) {
 } // namespace
 
 void Projector::Free::operator()(SwsContext* converter) const {
-    sws_freeContext(converter);
+    ffmpeg().sws_freeContext(converter);
 }
 
 void Projector::Free::operator()(AVFrame* frame) const {
-    av_frame_free(&frame);
+    ffmpeg().av_frame_free(&frame);
 }
 
 Projector::Projector(std::string filmName, MediaBytes film)
@@ -69,7 +66,7 @@ void Projector::seek(float seconds) {
 void Projector::showPictureAt(double seconds) {
     std::unique_ptr<AVFrame, Free> latest;
     while (upcoming && pictures.timeOf(*upcoming) - firstPictureTime <= seconds) {
-        latest.reset(av_frame_clone(std::exchange(upcoming, nullptr)));
+        latest.reset(ffmpeg().av_frame_clone(std::exchange(upcoming, nullptr)));
         upcoming = pictures.next();
     }
     if (latest)
@@ -78,20 +75,20 @@ void Projector::showPictureAt(double seconds) {
 
 Image Projector::toImage(const AVFrame& picture) {
     const int width = picture.width, height = picture.height;
-    converter.reset(sws_getCachedContext(converter.release(), width, height,
-                                         static_cast<AVPixelFormat>(picture.format), width, height,
-                                         AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    converter.reset(ffmpeg().sws_getCachedContext(converter.release(), width, height,
+                                                  static_cast<AVPixelFormat>(picture.format), width, height,
+                                                  AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!converter)
         throw MediaError("its pictures are of an unknown kind");
-    const int* colours = sws_getCoefficients(picture.colorspace);
+    const int* colours = ffmpeg().sws_getCoefficients(picture.colorspace);
     constexpr int unchanged = 1 << 16;
-    sws_setColorspaceDetails(converter.get(), colours, picture.color_range == AVCOL_RANGE_JPEG, colours, 1, 0,
-                             unchanged, unchanged);
+    ffmpeg().sws_setColorspaceDetails(converter.get(), colours, picture.color_range == AVCOL_RANGE_JPEG,
+                                      colours, 1, 0, unchanged, unchanged);
 
     // The converter works in blocks of pixels, so it needs rows with room to spare.
     if (!converted || converted->width != width || converted->height != height)
-        converted.reset(av_frame_alloc());
-    checkedMedia(sws_scale_frame(converter.get(), converted.get(), &picture));
+        converted.reset(ffmpeg().av_frame_alloc());
+    checkedMedia(ffmpeg().sws_scale_frame(converter.get(), converted.get(), &picture));
     Image image(width, height);
     for (int y = 0; y < height; ++y)
         std::copy_n(reinterpret_cast<const Pixel*>(converted->data[0] + y * converted->linesize[0]), width,

@@ -2,6 +2,7 @@
 
 #include "engine/audio/channel.h"
 #include "engine/render/texture.h"
+#include "engine/video/decoder.h"
 
 struct SwsContext;
 

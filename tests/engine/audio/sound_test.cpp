@@ -29,11 +29,14 @@ Samples listen(double seconds) {
     return heard;
 }
 
-Samples decoded(const std::string& clip) {
+std::unique_ptr<SampleReader> open(const std::string& clip) {
     const auto file = Resources::find(Resources::Kind::sound, clip).value();
-    SampleReader reader(std::make_shared<std::string>(Resources::readFile(file).value()), 0);
+    return SampleReader::open(std::make_shared<std::string>(Resources::readFile(file).value()));
+}
+
+Samples decoded(const std::string& clip) {
     Samples samples;
-    while (reader.readMore(samples)) {
+    for (const auto reader = open(clip); reader->readMore(samples);) {
     }
     return samples;
 }
@@ -44,8 +47,8 @@ float peak(std::span<const std::int16_t> samples) {
     return static_cast<float>(std::max<int>(-lowest, highest)) / 32768;
 }
 
-float lengthOf(const Samples& samples) {
-    return static_cast<float>(samples.size()) / Speaker::channels / Speaker::rate;
+float lengthOf(const Samples& samples, int rate = Speaker::rate) {
+    return static_cast<float>(samples.size()) / Speaker::channels / rate;
 }
 
 constexpr float silence = 0.001f;
@@ -136,7 +139,7 @@ TEST(Sound, ADamagedFileIsLoggedAndPlaysNothing) {
 TEST(Sound, EveryClipOfTheGameIsWholeAudibleAndUnclipped) {
     for (const std::string& name : Resources::list(Resources::Kind::sound)) {
         const Samples samples = decoded(name);
-        EXPECT_NEAR(SoundClip::load(name)->length(), lengthOf(samples), 0.03) << name;
+        EXPECT_NEAR(SoundClip::load(name)->length(), lengthOf(samples, open(name)->rate()), 0.03) << name;
         EXPECT_THAT(peak(samples), testing::AllOf(testing::Gt(0.05), testing::Lt(0.95))) << name;
     }
 }

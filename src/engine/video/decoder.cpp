@@ -1,18 +1,14 @@
-#include "engine/audio/decoder.h"
+#include "engine/video/decoder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/opt.h>
-}
+#include "engine/video/ffmpeg.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
 
-constexpr const char* allowedContainers = "ogg,wav,mov";
-constexpr const char* allowedCodecs = "vorbis,pcm_s16le,aac,h264";
+constexpr const char* allowedContainers = "wav,mov";
+constexpr const char* allowedCodecs = "pcm_s16le,aac,h264";
 constexpr int mostPixels = 4096 * 2304;
 constexpr double longestSeconds = 24 * 60 * 60;
 
@@ -47,46 +43,48 @@ int checkedMedia(int result) {
     if (result >= 0)
         return result;
     char text[AV_ERROR_MAX_STRING_SIZE];
-    throw MediaError(av_make_error_string(text, sizeof text, result));
+    ffmpeg().av_strerror(result, text, sizeof text);
+    throw MediaError(text);
 }
 
 void Decoder::Free::operator()(AVIOContext* input) const {
-    av_freep(&input->buffer);
-    avio_context_free(&input);
+    ffmpeg().av_freep(&input->buffer);
+    ffmpeg().avio_context_free(&input);
 }
 
 void Decoder::Free::operator()(AVFormatContext* container) const {
-    avformat_close_input(&container);
+    ffmpeg().avformat_close_input(&container);
 }
 
 void Decoder::Free::operator()(AVCodecContext* codec) const {
-    avcodec_free_context(&codec);
+    ffmpeg().avcodec_free_context(&codec);
 }
 
 void Decoder::Free::operator()(AVPacket* packet) const {
-    av_packet_free(&packet);
+    ffmpeg().av_packet_free(&packet);
 }
 
 void Decoder::Free::operator()(AVFrame* frame) const {
-    av_frame_free(&frame);
+    ffmpeg().av_frame_free(&frame);
 }
 
 Decoder::Decoder(MediaBytes bytes, Track track) : cursor(std::make_shared<Cursor>(Cursor{std::move(bytes)})) {
-    av_log_set_level(AV_LOG_QUIET);
+    ffmpeg().av_log_set_level(AV_LOG_QUIET);
     openContainer();
     chooseTrack(track);
 }
 
 void Decoder::openContainer() {
     constexpr int bufferSize = 4096;
-    auto* buffer = static_cast<unsigned char*>(av_malloc(bufferSize));
-    input.reset(avio_alloc_context(buffer, bufferSize, 0, cursor.get(), Cursor::read, nullptr, Cursor::seek));
+    auto* buffer = static_cast<unsigned char*>(ffmpeg().av_malloc(bufferSize));
+    input.reset(ffmpeg().avio_alloc_context(buffer, bufferSize, 0, cursor.get(), Cursor::read, nullptr,
+                                            Cursor::seek));
 
-    AVFormatContext* opened = avformat_alloc_context();
+    AVFormatContext* opened = ffmpeg().avformat_alloc_context();
     opened->pb = input.get();
-    av_opt_set(opened, "format_whitelist", allowedContainers, 0);
-    av_opt_set(opened, "protocol_whitelist", "none", 0);
-    checkedMedia(avformat_open_input(&opened, "", nullptr, nullptr)); // Frees it when it fails.
+    ffmpeg().av_opt_set(opened, "format_whitelist", allowedContainers, 0);
+    ffmpeg().av_opt_set(opened, "protocol_whitelist", "none", 0);
+    checkedMedia(ffmpeg().avformat_open_input(&opened, "", nullptr, nullptr)); // Frees it when it fails.
     container.reset(opened);
 }
 
@@ -103,16 +101,16 @@ void Decoder::chooseTrack(Track track) {
 }
 
 void Decoder::openCodec() {
-    const AVCodec* kind = avcodec_find_decoder(chosen->codecpar->codec_id);
-    std::unique_ptr<AVCodecContext, Free> opened(avcodec_alloc_context3(kind));
-    checkedMedia(avcodec_parameters_to_context(opened.get(), chosen->codecpar));
+    const AVCodec* kind = ffmpeg().avcodec_find_decoder(chosen->codecpar->codec_id);
+    std::unique_ptr<AVCodecContext, Free> opened(ffmpeg().avcodec_alloc_context3(kind));
+    checkedMedia(ffmpeg().avcodec_parameters_to_context(opened.get(), chosen->codecpar));
     opened->pkt_timebase = chosen->time_base;
     opened->max_pixels = mostPixels;
-    av_opt_set(opened.get(), "codec_whitelist", allowedCodecs, 0);
-    checkedMedia(avcodec_open2(opened.get(), kind, nullptr));
+    ffmpeg().av_opt_set(opened.get(), "codec_whitelist", allowedCodecs, 0);
+    checkedMedia(ffmpeg().avcodec_open2(opened.get(), kind, nullptr));
     codec = std::move(opened);
-    packet.reset(av_packet_alloc());
-    frame.reset(av_frame_alloc());
+    packet.reset(ffmpeg().av_packet_alloc());
+    frame.reset(ffmpeg().av_frame_alloc());
 }
 
 double Decoder::length() const {
@@ -123,7 +121,7 @@ const AVFrame* Decoder::next() {
     if (!codec)
         openCodec();
     int result = 0;
-    while ((result = avcodec_receive_frame(codec.get(), frame.get())) == AVERROR(EAGAIN))
+    while ((result = ffmpeg().avcodec_receive_frame(codec.get(), frame.get())) == AVERROR(EAGAIN))
         feedCodec();
     if (result == AVERROR_EOF)
         return nullptr;
@@ -132,12 +130,12 @@ const AVFrame* Decoder::next() {
 }
 
 void Decoder::feedCodec() {
-    av_packet_unref(packet.get());
-    const int result = av_read_frame(container.get(), packet.get());
+    ffmpeg().av_packet_unref(packet.get());
+    const int result = ffmpeg().av_read_frame(container.get(), packet.get());
     if (result == AVERROR_EOF)
-        checkedMedia(avcodec_send_packet(codec.get(), nullptr));
+        checkedMedia(ffmpeg().avcodec_send_packet(codec.get(), nullptr));
     else if (checkedMedia(result); packet->stream_index == chosen->index)
-        checkedMedia(avcodec_send_packet(codec.get(), packet.get()));
+        checkedMedia(ffmpeg().avcodec_send_packet(codec.get(), packet.get()));
 }
 
 double Decoder::timeOf(const AVFrame& decoded) const {
@@ -146,7 +144,7 @@ double Decoder::timeOf(const AVFrame& decoded) const {
 
 void Decoder::seek(double seconds) {
     const auto stamp = static_cast<std::int64_t>(seconds / av_q2d(chosen->time_base));
-    checkedMedia(av_seek_frame(container.get(), chosen->index, stamp, AVSEEK_FLAG_BACKWARD));
+    checkedMedia(ffmpeg().av_seek_frame(container.get(), chosen->index, stamp, AVSEEK_FLAG_BACKWARD));
     if (codec)
-        avcodec_flush_buffers(codec.get());
+        ffmpeg().avcodec_flush_buffers(codec.get());
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <memory>
-#include <stdexcept>
-#include <string>
+#include "engine/audio/sample_reader.h"
 
 struct AVCodecContext;
 struct AVFormatContext;
@@ -11,15 +9,7 @@ struct AVIOContext;
 struct AVPacket;
 struct AVStream;
 
-/// The whole content of a sound or film file.
-using MediaBytes = std::shared_ptr<const std::string>;
-
-class MediaError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-/// Decodes one track of an Ogg, WAV or MP4 file. It reads the bytes it is given and can open
+/// Decodes one track of an MP4 or WAV file. It reads the bytes it is given and can open
 /// nothing else, so a file from the network cannot point it at a path or an address.
 class Decoder {
 public:
