@@ -123,8 +123,7 @@ void GlTextures::bind(const Texture* texture) {
         while (copy.patchCount < source.patches().size())
             uploadPatch(source.patches()[copy.patchCount++]);
     } else if (copy.revision != source.revision()) {
-        // A texture that changes is a film, for which mipmaps cost more than they give.
-        upload(source.image(), isNew);
+        upload(source.image(), source.hasMipmaps);
     }
     copy.revision = source.revision();
     copy.lastPicture = picture;

@@ -24,6 +24,9 @@ public:
     /// Replaces the pixels, and the size with them; cheap enough for each frame of a film.
     void update(Image image);
 
+    /// Off for a film, whose pictures change too often for mipmaps to pay.
+    bool hasMipmaps = true;
+
     /// Changes with the pixels, and is never the same for two textures.
     std::uint64_t revision() const { return ownRevision; }
 

@@ -29,6 +29,7 @@ Projector::Projector(std::string filmName, MediaBytes film)
         throw MediaError("it has no pictures");
     firstPictureTime = pictures.timeOf(*upcoming);
     screen = Texture::fromImage(toImage(*upcoming), name);
+    screen->hasMipmaps = false;
 }
 
 int Projector::frameCount() const {
