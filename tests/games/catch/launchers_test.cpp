@@ -1,0 +1,83 @@
+#include "behaviours/motion/ballistic.h"
+#include "core/account.h"
+#include "engine/scene/scene.h"
+#include "flow/hud/progress_bar.h"
+#include "playing/levels.h"
+
+namespace {
+
+/// Two launchers in turn, three things, and a target that is out of reach until it is moved.
+void startLaunchers(std::string_view fields = "") {
+    addResource(Resources::Kind::scene, "yard",
+                fmt::format(R"(
+components:
+  GameThrowAuto: {{ownLevel: {{id: yard}}, targetName: target, launcherNames: [left, right], launchersQueue: true,
+                  itemProtoSetName: things, floorY: -100, progressBarNames: [PROGRESS], {}}}
+children:
+  - {{name: left, template: throwing/spoon-catapult, position: [-300, 0]}}
+  - {{name: right, template: throwing/spoon-catapult, position: [300, 0]}}
+  - {{name: target, position: [0, 2000]}}
+  - name: things
+    active: false
+    children: [{{template: throwing/bun}}, {{template: throwing/bun}}, {{template: throwing/bun}}]
+  - {{template: bars/row}})",
+                            fields));
+    startLevel("yard");
+}
+
+Ref<Object> awaitLaunch() {
+    Ref<Object> thing;
+    runUntil([&] { return (thing = Scene::findByTag("ITEM")) && thing->get<ObjectBallistic>(); });
+    return thing;
+}
+
+void catchAtOnce(Ref<Object> thing) {
+    const auto target = Scene::findByName("target");
+    target->setPosition(thing->position());
+    runFrames(3);
+    target->setY(2000);
+}
+
+float counted() {
+    return Scene::findByName("PROGRESS")->get<ProgressBar>()->GetCount();
+}
+
+TEST(Launchers, ThrowTowardsTheMiddleAndOnlyAHitPassesTheTurn) {
+    startLaunchers();
+    for (const auto& [side, isCaught] : {std::pair{1.0f, false}, {1.0f, true}, {-1.0f, false}}) {
+        const auto thing = awaitLaunch();
+        const Vec3 velocity = thing->get<ObjectBallistic>()->velocity;
+        EXPECT_NEAR(glm::length(velocity), 75, 25.01);
+        EXPECT_NEAR(glm::degrees(std::atan2(velocity.y, velocity.x * side)), 37.5, 7.51);
+        if (isCaught)
+            catchAtOnce(thing);
+        ASSERT_TRUE(runUntil([&] { return !thing; }));
+    }
+    EXPECT_EQ(ACCOUNT::GetStars("yard"), 1);
+}
+
+TEST(Launchers, TheThirdMissLoses) {
+    startLaunchers();
+    EXPECT_TRUE(runUntil([] { return gaugeText() == "0"; }, 20));
+    EXPECT_TRUE(Hand().awaitCard("MENU-FAIL"));
+}
+
+TEST(Launchers, AnInstantCatchFliesBackAtASaneSpeedAndTheLastFliesAway) {
+    startLaunchers("goBack: true");
+    for (const float before : {0.0f, 1.0f}) {
+        const auto thing = awaitLaunch();
+        catchAtOnce(thing);
+        ASSERT_TRUE(thing);
+        EXPECT_LT(glm::length(thing->get<ObjectBallistic>()->velocity), 250);
+        EXPECT_EQ(counted(), before) << "it counts only when it is back";
+        ASSERT_TRUE(runUntil([&] { return !thing; }));
+    }
+    const auto last = awaitLaunch();
+    Scene::findByName("target")->setPosition(last->position());
+    runFrames(12);
+    EXPECT_EQ(ACCOUNT::GetStars("yard"), 3);
+    ASSERT_TRUE(last);
+    EXPECT_GT(last->position().x, 200);
+}
+
+} // namespace
