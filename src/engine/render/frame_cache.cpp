@@ -60,7 +60,6 @@ bool FrameCache::tidy() {
     if (!overflowed || picture < nextTidying)
         return false;
     overflowed = false;
-    nextTidying = picture + picturesBetweenTidying;
 
     std::vector<std::pair<const FrameFile::Entry*, const Texture*>> drawn;
     int area = 0;
@@ -75,6 +74,8 @@ bool FrameCache::tidy() {
     std::ranges::sort(drawn, std::greater{}, [](const auto& entry) { return entry.first->height; });
     for (const auto& [frame, atlas] : drawn)
         tenants[frame] = admit(*atlas, *frame);
+    if (overflowed || area > mostFilling * sharedPage->width() * sharedPage->height())
+        nextTidying = picture + picturesBetweenTidying;
     return true;
 }
 
