@@ -7,6 +7,7 @@
 #include "flow/hud/progress_bar.h"
 #include "flow/public.h"
 #include "games/common/show_effect.h"
+#include "games/common/sound_length.h"
 #include "games/common/touchable.h"
 
 REGISTER_COMPONENT(GameAssemble);
@@ -111,6 +112,13 @@ Ref<ObjectDrag> GameAssemble::makeDragCopy(const Object& piece, Vec3 place) {
     return drag;
 }
 
+/// A finger that only brushed a piece is gone before the copy can follow it, and will never drop it.
+void GameAssemble::Update_This() {
+    if (currDragObject && !currDragObject->IsDrag() && !currDragObject->IsBack() &&
+        !TouchObject::isGlobalTouch())
+        onGoBackComplete(currDragObject->object().id());
+}
+
 void GameAssemble::onReleaseItem(int) {
     Log::debug("release: currDragIndex={}", currDragIndex);
     if (currDragIndex < 0)
@@ -121,7 +129,7 @@ void GameAssemble::onReleaseItem(int) {
     Log::debug("dx={} dy={}", miss.x, miss.y);
     if (glm::length(miss) <= precision)
         onReleaseCorrect(currDragIndex);
-    else
+    else if (distanceXY(copy.position(), items[currDragIndex]->position()) >= slotRadius)
         onReleaseWrong();
 }
 
@@ -154,7 +162,7 @@ void GameAssemble::onReleaseWrong() {
         interFace->SetStars(currStars());
     finished = failCount.isUsedUp();
     if (finished)
-        startTask(GameFail(sound ? sound->length() : 0));
+        startTask(GameFail(lengthOf(sound)));
     else
         setItems(true);
     SendMessage(onNoMessage);

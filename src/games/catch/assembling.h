@@ -19,11 +19,12 @@ public:
     std::vector<Sound> onOkAudios, onNoAudios;
     std::string onOkMessage, onNoMessage;
     int failCountMax = 5;
-    float precision = 50;                     ///< How far from its place a piece may be dropped.
+    float precision = 50; ///< How far from its place a piece may be dropped.
+    float slotRadius = 0; ///< A piece let go nearer than this to where it lay is put back, and is no mistake.
     std::string progressBarName = "PROGRESS"; ///< Optional.
     std::string progressFailName = "PROGRESS-FAIL";
     COMPONENT(GameAssemble, Game, targetsContainerName, itemsContainerName, remixItems, onOkAudios,
-              onNoAudios, onOkMessage, onNoMessage, failCountMax, precision, progressBarName,
+              onNoAudios, onOkMessage, onNoMessage, failCountMax, precision, slotRadius, progressBarName,
               progressFailName)
 
     int currStars() override { return hasTimeLimit() ? Game::currStars() : failCount.stars(); }
@@ -31,6 +32,7 @@ public:
 protected:
     void Init() override;
     void StartGame() override;
+    void Update_This() override;
 
 private:
     using Game::GameFail;

@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "flow/hud/progress_bar.h"
 #include "games/common/show_effect.h"
+#include "games/common/sound_length.h"
 #include "games/common/touchable.h"
 
 REGISTER_COMPONENT(GameCleaner);
@@ -32,9 +33,10 @@ void GameCleaner::onClean() {
     progressBar->SetCount(++count);
     const Sound sound = rndOnCleanSound.pick(onCleanSounds);
     playAudio(sound);
+    SendMessage(onCleanMessage);
     finished = count == std::ssize(items);
     if (finished)
-        startTask(FinishGame(sound ? sound->length() : 0));
+        startTask(FinishGame(lengthOf(sound)));
 }
 
 Task GameCleaner::FinishGame(float delay) {

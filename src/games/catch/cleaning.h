@@ -14,8 +14,9 @@ public:
     std::string itemsContainerName;
     float finishAlpha = 0;           ///< The opacity at which a spot counts as clean.
     float releaseChildrenHeight = 0; ///< How far the children of a clean spot rise; at 0 they fade with it.
+    std::string onCleanMessage;
     COMPONENT(GameCleaner, Game, actionSounds, onCleanSounds, itemsContainerName, finishAlpha,
-              releaseChildrenHeight)
+              releaseChildrenHeight, onCleanMessage)
 
 protected:
     void Init() override;

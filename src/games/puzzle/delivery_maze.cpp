@@ -6,6 +6,7 @@
 #include "core/text/object_text.h"
 #include "engine/animation/clip_player.h"
 #include "flow/cards/menu.h"
+#include "games/common/sound_length.h"
 
 REGISTER_COMPONENT(GameLabirinthDelivery);
 
@@ -139,5 +140,5 @@ void GameLabirinthDelivery::deliver() {
         return GameWin();
     playAudio(onGiveItemAudio);
     SendMessage(onGiveMessage);
-    startTask(nextStep((onGiveItemAudio ? onGiveItemAudio->length() : 0) + 1));
+    startTask(nextStep(lengthOf(onGiveItemAudio) + 1));
 }

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "flow/hud/item_bars.h"
 #include "games/common/show_effect.h"
+#include "games/common/sound_length.h"
 #include "games/common/touchable.h"
 
 REGISTER_COMPONENT(GameHiddenObject);
@@ -93,7 +94,7 @@ void GameHiddenObject::discover(Ref<Object> item) {
     flyOff(item, flightHeight);
     if (count >= maxCount) {
         finished = true;
-        startTask(onFinish(sound ? sound->length() : 0));
+        startTask(onFinish(lengthOf(sound)));
     }
 }
 

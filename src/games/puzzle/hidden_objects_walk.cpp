@@ -78,6 +78,7 @@ void GameHiddenObjects::takeItem(int index) {
     const Ref<Object> item = std::exchange(items[index], nullptr);
     setTouchable(item, false);
     showEffect("sparkles", object(), middleOf(*item));
+    SendMessage(onTakeMessage);
     const auto companion = item->get<GameHiddenObjects_Item>();
     const float seconds = companion ? pickUp(*companion) : sendAloft(item);
     for (const Ref<Object>& fading : {item, std::exchange(dots.at(index), nullptr)})

@@ -16,8 +16,9 @@ public:
     Clip walkerGoClip;
     Sound walkerGoAudio;
     std::vector<Sound> takeAudio; ///< For things that bring no sound of their own.
+    std::string onTakeMessage;
     COMPONENT(GameHiddenObjects, Game, itemsContainerName, walkerName, walkerSpeed, walkerIdleClip,
-              walkerGoClip, walkerGoAudio, takeAudio)
+              walkerGoClip, walkerGoAudio, takeAudio, onTakeMessage)
 
     // Among the things that are still in place.
 

@@ -5,6 +5,7 @@
 #include "flow/cards/menu.h"
 #include "flow/hud/progress_bar.h"
 #include "games/common/show_effect.h"
+#include "games/common/sound_length.h"
 
 REGISTER_COMPONENT(GameIceFigures);
 
@@ -72,6 +73,7 @@ void GameIceFigures::moveToIndex(int index) {
     if (!isPlaying() || isMoving || index == currIndex || index < 0 || index >= std::ssize(targets))
         return;
     currIndex = index;
+    retryTime = 0;
     const Vec3 from = walker->object().position();
     const float goal = targets[index]->position().x;
     if (walkerFlipped != (goal > from.x)) {
@@ -97,7 +99,7 @@ void GameIceFigures::onMoveComplete() {
 // Placing.
 
 void GameIceFigures::onOk() {
-    if (!isPlaying() || !isCarrying)
+    if (!isPlaying() || !isCarrying || now() < retryTime)
         return;
     const Ref<Object> figure = items[currItemIndex];
     const bool fits = fillPlaces(figure->name());
@@ -135,6 +137,7 @@ void GameIceFigures::onPlaced(Ref<Object> figure) {
 
 void GameIceFigures::onMissed() {
     playAudio(onWrongAudio);
+    retryTime = now() + lengthOf(onWrongAudio);
     SendMessage("WRONG");
     failCount.add();
     finished = failCount.isUsedUp();

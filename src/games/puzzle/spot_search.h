@@ -9,8 +9,8 @@ class ProgressBar;
 class GameSpotSearch : public Game {
 public:
     std::string spotsContainer = "SPOTS"; ///< Each child has an `ObjectDrag`.
-    std::string itemsContainer =
-        "BOOKS";              ///< Each child has an `ObjectInfo`, and may have a clip as its hint.
+    /// Each child has an `ObjectInfo`, and may have a clip as its hint.
+    std::string itemsContainer = "BOOKS";
     float catchRadius = 100;  ///< The middle of the spots must be nearer than this to the book.
     float catchSpotDist = 50; ///< Neighbouring spots are together within this.
     Sound onCatchAudio;

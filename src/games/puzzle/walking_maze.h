@@ -62,8 +62,8 @@ protected:
 
     Ref<ObjectAnimationPlayer> walker;
     WalkerState walkerState = WalkerState::NONE;
-    Node* fromNode =
-        nullptr; ///< Where the move began; `currNode` at a stand, and null before the first move.
+    /// Where the move began; `currNode` at a stand, and null before the first move.
+    Node* fromNode = nullptr;
     int itemsCount = 0;
 
 private:

@@ -50,6 +50,31 @@ TEST(Assembling, LosesAStarAtOneAndTwoMistakesAndTakesNoDropAfterTheFifth) {
     EXPECT_TRUE(runUntil([] { return Game::failsInRow() == 1; }));
 }
 
+TEST(Assembling, APieceThatIsLetGoWithinTheSlotRadiusIsNoMistake) {
+    const auto game = startBareLevel("GameAssemble", "remixItems: false, slotRadius: 80", threePieces);
+    drop("apple", {-300, -200});
+    drop("apple", {-300, -125});
+    EXPECT_EQ(game->currStars(), 3);
+    drop("apple", {-300, -115});
+    EXPECT_EQ(game->currStars(), 2);
+}
+
+TEST(Assembling, AFingerThatBrushesAPieceLeavesAllOfThemInPlay) {
+    const auto game = startBareLevel("GameAssemble", "remixItems: false", threePieces);
+    Hand hand;
+    hand.press({-300, -200});
+    hand.frame();
+    hand.move({-300, -50});
+    hand.wait(0.1f);
+    hand.lift();
+    hand.wait(0.1f);
+
+    drop("pear", {0, 100});
+    drop("apple", {-300, 100});
+    EXPECT_EQ(countOfBar(), 2);
+    EXPECT_EQ(game->currStars(), 3);
+}
+
 TEST(Assembling, ALevelThatIsLeftDuringADragTakesTheCopyWithIt) {
     const auto game = startBareLevel("GameAssemble", "remixItems: false", threePieces);
     Hand().press({-300, -200});

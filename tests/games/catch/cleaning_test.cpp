@@ -1,5 +1,6 @@
 #include "core/touch_object.h"
 #include "games/bare_level.h"
+#include "games/catch/cleaning.h"
 
 namespace {
 
@@ -43,12 +44,16 @@ TEST(Cleaning, ReleasedChildrenStayInSightUntilTheyFloatAway) {
     EXPECT_THAT(leaf->position(), isNear({0, 120, 0}));
 }
 
-TEST(Cleaning, ASpotThatIsCleanBeforeItsFullLengthCountsOnce) {
+TEST(Cleaning, ASpotThatIsCleanBeforeItsFullLengthCountsOnceUnlessItIsReset) {
     startCleaning("finishAlpha: 1");
     Scene::findByName("beneath")->setX(400);
     rub(40);
     rub(40);
     EXPECT_EQ(countOfBar(), 1);
+
+    Scene::findByName("top")->get<GameCleaner_Item>()->Reset();
+    rub(40);
+    EXPECT_EQ(countOfBar(), 2);
 }
 
 } // namespace

@@ -7,7 +7,7 @@ namespace {
 /// Two figures that both belong to the middle one of three targets. Returns the walker.
 Ref<Object> startRow() {
     addResource(Resources::Kind::scene, "row", R"(
-components: {GameIceFigures: {ownLevel: {id: row}, targetNames: [a, b, c]}}
+components: {GameIceFigures: {ownLevel: {id: row}, targetNames: [a, b, c], onWrongAudio: effects/wrong}}
 children:
   - {name: a, position: [-400, 0]}
   - {name: b, children: [{name: star, sprite: ice/star}, {name: moon, sprite: ice/moon}]}
@@ -49,6 +49,7 @@ TEST(IceFigures, AMissKeepsTheFigureAndAPlacedFigureCountsOnce) {
     startRow();
     const auto figure = Scene::findByTag("ITEM");
     Hand().key(Key::up);
+    Hand().key(Key::up); // A double press is one miss.
     runFor(1);
     EXPECT_THAT(figure->localPosition(), isNear({0, 0, 0}));
     EXPECT_EQ(ObjBase::GetAlpha(figure), 1);

@@ -4,6 +4,7 @@
 #include "core/account.h"
 #include "engine/base/random.h"
 #include "games/puzzle/puzzle_table.h"
+#include "support/full_disk.h"
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
@@ -50,6 +51,15 @@ TEST(SwapPuzzle, SwapsWithinHalfAPieceStoresTheOrderAndWinsAtOnce) {
     EXPECT_EQ(ACCOUNT::GetStars("table"), 0);
     dragBy({0, 0}, {200, 0});
     EXPECT_EQ(ACCOUNT::GetStars("table"), 1);
+}
+
+TEST(SwapPuzzle, CanBePlayedWhenTheArrangementCannotBeSaved) {
+    const FullDisk fullDisk;
+    const auto puzzle = startLevel("scene-2A").as<GamePuzzle>();
+    dismissHint();
+    puzzle->remixItems({1, 0, 2, 3, 4, 5, 6, 7, 8});
+    dragBy(tile(1)->position(), {-200, 0});
+    EXPECT_TRUE(puzzle->isFinish());
 }
 
 TEST(SwapPuzzle, AShuffleIsNeverSolvedAndSurvivesAGlide) {

@@ -16,7 +16,7 @@ void assemble(Play& play) {
 void dropAnywhere(Play& play) {
     const Ref<Object> piece = play.childrenOf("ITEMS").front()->child(0);
     while (true) {
-        play.drag(piece, piece->position() + Vec3{0, 60, 0});
+        play.drag(piece, piece->position() + Vec3{0, 150, 0});
         play.wait(0.5f);
     }
 }
