@@ -13,6 +13,8 @@ void TaskPicture::eachFrame() {
     ObjBase::Delete(shown);
     if (const auto thing = namedThing()) {
         shown = thing->find("picture")->copy(object());
+        shown->setActive(true); // The original may be hidden, or faded with its thing.
+        ObjBase::SetAlpha(shown, 1);
         shown->setLocalPosition({});
         shown->setLocalAngle(0);
         tween(shown).scaleTo(shown->localScale()).seconds(0.35f).ease(Ease::easeOutBack);
