@@ -9,7 +9,7 @@ public:
     std::vector<Sound> playerJumpAudios;
     Sound playerFailAudio;
     std::string pointerName = "POINTER";
-    float pointerRadius = 50;            ///< Its reach, and the room that it needs.
+    float pointerRadius = 50;             ///< Its reach, and the room that it needs.
     Rect rinkRange{-200, -200, 400, 400}; ///< Of the pointer's local position.
     COMPONENT(GameSkating, SkatingGame, playerJumpClips, playerJumpAudios, playerFailAudio, pointerName,
               pointerRadius, rinkRange)

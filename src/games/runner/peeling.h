@@ -43,7 +43,7 @@ private:
     std::vector<Ref<Object>> containers;
     int currContainerN = -1;
     std::vector<Ref<AnimatedSprite>> chanks;
-    std::vector<Ref<Object>> items;        ///< The pieces of the container in play.
+    std::vector<Ref<Object>> items;       ///< The pieces of the container in play.
     Vec2 startPointScreen = NULL_VECTOR2; ///< Where the present shaving began.
     Ref<ProgressBar> progressContainer;
     Ref<ProgressBar> progressPeel;

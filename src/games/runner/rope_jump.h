@@ -15,9 +15,9 @@ public:
     float jumpDist = 300;
     Clip clipIdlePoint;
     Clip clipIdleRope;
-    Clip clipJump;    ///< A jump lasts as long as this.
-    Clip clipClimpUp; ///< A climb lasts as long as this, upwards or downwards.
-    Clip clipFail;    ///< A fall lasts twice as long as this.
+    Clip clipJump;                         ///< A jump lasts as long as this.
+    Clip clipClimpUp;                      ///< A climb lasts as long as this, upwards or downwards.
+    Clip clipFail;                         ///< A fall lasts twice as long as this.
     std::string locationName = "LOCATION"; ///< All that scrolls.
     std::string targetsContainerName = "TARGETS";
     std::string finishTargetName = "FINISH";
