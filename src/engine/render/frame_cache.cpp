@@ -5,6 +5,8 @@ namespace {
 constexpr int largestPageSide = 4096;
 /// A larger frame, such as a backdrop, gets a page of its own, which is freed when it is not drawn.
 constexpr int largestSharedArea = 512 * 512;
+/// So does a tall one, such as a rope, whose shelf would waste most of the shared page.
+constexpr int tallestShelf = 768;
 constexpr int picturesBetweenTidying = 30;
 /// Of a freshly packed page; the rest is lost between shelves or left for what comes later.
 constexpr float mostFilling = 0.65f;
@@ -19,7 +21,7 @@ int areaOf(const FrameFile::Entry& frame) {
 }
 
 bool isSmall(const FrameFile::Entry& frame) {
-    return areaOf(frame) <= largestSharedArea;
+    return areaOf(frame) <= largestSharedArea && frame.height <= tallestShelf;
 }
 
 /// From the texture coordinates of the atlas to those of the page; both count y from the bottom.

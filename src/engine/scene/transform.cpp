@@ -7,6 +7,10 @@ Quat mirrored(Quat q, Vec3 signs) {
     return {q.w, q.x * signs.y * signs.z, q.y * signs.x * signs.z, q.z * signs.x * signs.y};
 }
 
+Vec3 signsOf(Vec3 scale) {
+    return {std::copysign(1.0f, scale.x), std::copysign(1.0f, scale.y), std::copysign(1.0f, scale.z)};
+}
+
 float divideOrZero(float value, float divisor) {
     return divisor == 0 ? 0 : value / divisor;
 }
@@ -29,7 +33,10 @@ void Transform::setLocalScale(Vec3 scale) {
 }
 
 Quat Transform::rotation() const {
-    return above ? above->rotation() * mirrored(turn, above->mirroring()) : turn;
+    Quat world = turn;
+    for (const Transform* ancestor = above; ancestor; ancestor = ancestor->above)
+        world = ancestor->turn * mirrored(world, signsOf(ancestor->stretch));
+    return world;
 }
 
 Vec3 Transform::worldScale() const {
@@ -100,7 +107,5 @@ Vec3 Transform::vectorToLocal(Vec3 worldVector) const {
 }
 
 Vec3 Transform::mirroring() const {
-    const Vec3 own{std::copysign(1.0f, stretch.x), std::copysign(1.0f, stretch.y),
-                   std::copysign(1.0f, stretch.z)};
-    return above ? above->mirroring() * own : own;
+    return above ? above->mirroring() * signsOf(stretch) : signsOf(stretch);
 }
