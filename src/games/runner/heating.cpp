@@ -2,6 +2,7 @@
 
 #include "behaviours/input/buttons.h"
 #include "behaviours/motion/scale_pulse.h"
+#include "engine/audio/sound_source.h"
 #include "engine/base/random.h"
 #include "flow/hud/progress_bar.h"
 #include "flow/public.h"
@@ -52,8 +53,12 @@ void GameHeatingDevice::eachFrame() {
 }
 
 void GameHeatingDevice::show(std::string_view name, bool shown) const {
-    if (const auto sign = findWithNameDeep(name))
-        sign->setActive(shown);
+    const auto sign = findWithNameDeep(name);
+    if (!sign || sign->isActive() == shown)
+        return;
+    sign->setActive(shown);
+    if (const auto source = sign->get<SoundSource>(); source && shown)
+        PlayAudio(sign, source->clip);
 }
 
 void GameHeating::Init() {

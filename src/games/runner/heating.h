@@ -6,7 +6,8 @@ class ObjectButtonSprite;
 class ProgressBar;
 
 /// A gauge whose needle, the descendant "arrow", rises while it is on and falls while it is off.
-/// Descendants named "when-on", "when-cold" and "when-hot" are shown in those states only.
+/// Descendants named "when-on", "when-cold" and "when-hot" are shown in those states only, and
+/// play the sound of their source as they appear.
 class GameHeatingDevice : public ObjBase {
 public:
     // Seconds in which the needle crosses the whole scale.
