@@ -13,13 +13,22 @@ Sound SoundClip::load(std::string_view path) {
     if (!file)
         return nullptr;
 
-    const auto clip = std::make_shared<SoundClip>();
-    clip->path = path;
-    clip->bytes = std::make_shared<std::string>(Resources::readFile(*file).value_or(""));
+    Sound& clip = loaded[std::string(path)];
     try {
-        clip->seconds = static_cast<float>(SampleReader::open(clip->bytes)->length());
+        clip = decode(Resources::readFile(*file).value_or(""), std::string(path));
     } catch (const MediaError& failure) {
         Log::error("The sound '{}' is damaged: {}", path, failure.what());
+        clip = std::make_shared<SoundClip>();
+        clip->path = path;
+        clip->bytes = std::make_shared<std::string>();
     }
-    return loaded[clip->path] = clip;
+    return clip;
+}
+
+Sound SoundClip::decode(std::string bytes, std::string name) {
+    const auto clip = std::make_shared<SoundClip>();
+    clip->path = std::move(name);
+    clip->bytes = std::make_shared<std::string>(std::move(bytes));
+    clip->seconds = static_cast<float>(SampleReader::open(clip->bytes)->length());
+    return clip;
 }

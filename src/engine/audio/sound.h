@@ -12,6 +12,8 @@ public:
     /// Null when there is no such resource. A damaged one is logged and has no length.
     /// One path always gives the same clip.
     static Asset<SoundClip> load(std::string_view path);
+    /// From the bytes of a file. Throws a `MediaError` when they are damaged.
+    static Asset<SoundClip> decode(std::string bytes, std::string name);
 
     /// Its resource path, such as "effects/tap".
     const std::string& name() const { return path; }

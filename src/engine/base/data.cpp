@@ -26,6 +26,7 @@ private:
     // An alias can repeat a value or contain itself, so a short text may stand for an endless tree.
     static constexpr int deepestNesting = 100;
     static constexpr int mostValues = 200'000;
+    static constexpr std::size_t mostTextBytes = 16 << 20;
 
     Data located(const YAML::Mark& mark) const {
         Data data;
@@ -36,11 +37,11 @@ private:
 
     Data convert(const YAML::Node& node, int depth) {
         Data data = located(node.Mark());
-        if (depth > deepestNesting || ++values > mostValues)
+        if (depth > deepestNesting || ++values > mostValues || textBytes > mostTextBytes)
             data.fail("too large or nested too deeply");
         if (node.IsScalar()) {
             data.kind = Data::Kind::scalar;
-            data.scalar = node.Scalar();
+            data.scalar = counted(node.Scalar());
         } else if (node.IsSequence()) {
             data.kind = Data::Kind::list;
             for (const YAML::Node& item : node)
@@ -53,8 +54,13 @@ private:
         return data;
     }
 
-    static void addEntry(Data& map, const YAML::Node& key, Data value) {
-        value.ownKey = key.Scalar();
+    const std::string& counted(const std::string& text) {
+        textBytes += text.size();
+        return text;
+    }
+
+    void addEntry(Data& map, const YAML::Node& key, Data value) {
+        value.ownKey = counted(key.Scalar());
         value.line = key.Mark().line + 1;
         if (map.find(value.ownKey))
             value.fail(fmt::format("'{}' is given twice", value.ownKey));
@@ -63,6 +69,7 @@ private:
 
     std::shared_ptr<const std::string> file;
     int values = 0;
+    std::size_t textBytes = 0;
 };
 
 namespace {

@@ -33,7 +33,7 @@ void addObject(DrawList& list, const Object& object, const Mat4& worldToScreen) 
 
 /// Objects are visited in tree order, which is roughly their order in memory, and only the compact
 /// list is sorted: visiting them by depth instead costs a cache miss at every step.
-void addScene(DrawList& list, const Camera& camera) {
+void addView(DrawList& list, const Camera& camera) {
     list.setBackground(camera.background);
     const Mat4 worldToScreen = camera.screenMatrix();
     World::get().walk(Search::active, [&](const Object& object) {
@@ -48,12 +48,16 @@ void listEverything(DrawList& list) {
         takeover->draw(list);
         return;
     }
-    if (const Ref<Camera> camera = Camera::current())
-        addScene(list, *camera);
+    Renderer::addScene(list);
     Overlay::drawAll(list);
 }
 
 } // namespace
+
+void Renderer::addScene(DrawList& list) {
+    if (const Ref<Camera> camera = Camera::current())
+        addView(list, *camera);
+}
 
 const DrawList& Renderer::compose() {
     listEverything(composed);

@@ -7,6 +7,8 @@ namespace Renderer {
 /// Lists what there is to see now: a takeover's picture, or else the scene and its overlays.
 /// Needs no GL. The list holds until the next call.
 const DrawList& compose();
+/// Adds the scene as it stands, for a takeover that shows it.
+void addScene(DrawList& list);
 /// Draws a list to the window, or off screen when there is none; returns the number of draw calls.
 int paint(const DrawList& list);
 /// Waits until the driver has done all it was given, for those who time it.

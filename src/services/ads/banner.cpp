@@ -5,6 +5,8 @@
 #include "core/stores/json_store.h"
 #include "core/tools.h"
 #include "engine/base/time.h"
+#include "services/ads/banner_ad_network.h"
+#include "services/promotion/banner_my.h"
 
 REGISTER_COMPONENT(BANNER);
 
@@ -92,8 +94,25 @@ void BANNER::InitAds() {
     if (providers)
         return;
     providers.emplace();
+    CreateMyAds();
+    CreateAdNetwork();
     if (showBannerOnStart)
         startOnRoot(Tools::IEAction(firstBannerDelay, Action::unowned(ShowBanner)));
+}
+
+void BANNER::CreateMyAds() {
+    Log::info("Ads-Ads-Ads BANNER.CreateMyAds");
+    const Ref<BannerMy> provider = Root->add<BannerMy>();
+    provider->Init(recordAds);
+    providers->push_back(provider);
+}
+
+void BANNER::CreateAdNetwork() {
+    Log::info("Ads-Ads-Ads BANNER.CreateAdNetwork");
+    const Ref<BannerAdNetwork> provider = Root->add<BannerAdNetwork>();
+    provider->Init(recordAds->Id_AdNetwork_banner(), recordAds->Id_AdNetwork_interstitial(),
+                   recordAds->Id_AdNetwork_rewarded());
+    providers->push_back(provider);
 }
 
 bool BANNER::ShowAdsOnExit() {

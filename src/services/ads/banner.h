@@ -122,6 +122,8 @@ private:
     static void OnLoadAdsFromUrlComplete(std::optional<RecordAds> res);
     static void SaveAds();
     static void InitAds();
+    static void CreateMyAds();
+    static void CreateAdNetwork();
 
     static inline std::optional<RecordAds> recordAds;
     // These start so that the first interstitial may come after 15 s and the first video after 30.

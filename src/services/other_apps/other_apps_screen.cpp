@@ -14,7 +14,7 @@ namespace {
 
 // In characters: what a tile has room for.
 constexpr int lineLength = 25;
-constexpr std::size_t longestName = 22;
+constexpr std::size_t longestName = 18;
 constexpr std::size_t longestAbout = 110;
 
 std::string shortened(const std::string& text, std::size_t longest) {

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/scene/object.h"
+#include "services/ads/record_ads.h"
+
+#include <optional>
+
+class FilmPlayer;
+class RawImage;
+class Texture;
+
+/// One promotion over the whole screen: a film, a bundle or a picture. Meanwhile the level or screen
+/// is switched off, its clock stands still and the music is silent.
+class BannerMyShowController : public Component {
+public:
+    static inline Ref<BannerMyShowController> Instance;
+
+    Ref<RawImage> image;
+    Ref<FilmPlayer> player; ///< Its object also carries the `RawImage` that shows the film.
+    Ref<Object> bundleContainer;
+    Ref<Object> buttonClose;
+    COMPONENT(BannerMyShowController, Component, image, player, bundleContainer, buttonClose, GoTo, Close)
+
+    /// Calls back exactly once: true when the link was followed, false when the promotion was closed
+    /// or cannot be shown. Without `adsTexture` the entry's picture is downloaded first.
+    static void Show(const RecordMyBanner& ads, Asset<Texture> adsTexture, Callback<bool> onComplete);
+
+    void GoTo();
+    void Close();
+
+protected:
+    void whenStarted() override { CheckEventSystems(); }
+    void whenDestroyed() override;
+
+private:
+    using Handler = void (BannerMyShowController::*)();
+
+    void CheckEventSystems();
+    void Play(const RecordMyBanner& entry, Asset<Texture> picture, Callback<bool> callback);
+    Handler chooseHandler() const;
+    Task IELoadPic(std::string pic_url, Handler then);
+    static void DisableGame();
+    static void EnableGame();
+
+    void ShowPic();
+
+    void ShowVideo();
+    void PlayVideo();
+    void CheckPlayVideoComplete();
+    void PlayError(std::string message);
+
+    void ShowBundle();
+    Task IELoadAsset(std::string url);
+    void playBundle();
+    void ShowBundleComplete();
+
+    /// Hides the button, and brings it back after `delay` seconds if that is above 0.
+    void ButtonCloseDisable(float delay);
+    void ButtonCloseEnable();
+    TaskHandle IEAction(float delay, Handler action);
+
+    void finish(bool followedLink);
+    void Hide();
+    void Clear();
+
+    /// While the game is switched off: whether its clock stood still already.
+    static inline std::optional<bool> heldBefore;
+
+    RecordMyBanner ads;
+    Asset<Texture> adsTexture;
+    Ref<Object> bundle;
+    Callback<bool> onComplete;
+    TaskHandle ieButtonClose, ieCheckPlayComplete, ieShowBundleComplete;
+    bool finished = false;
+};
