@@ -4,6 +4,7 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 option(SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(FUZZ "Build nothing but the fuzzers; needs Clang" OFF)
 
 # No contraction of multiplications and additions: a seed gives the same run on every processor.
 add_compile_options(-Wall -Wextra -Werror -ffp-contract=off -pipe)
