@@ -12,7 +12,8 @@ TEST(Fuzz, SeedsStillReachTheirTargets) {
     for (const auto& [name, target] : fuzzTargets()) {
         EXPECT_FALSE(fs::is_empty(seeds / name));
         for (const fs::path& seed : fs::directory_iterator(seeds / name))
-            EXPECT_EQ(target(Resources::readFile(seed).value()), !seed.filename().string().starts_with("bad-"))
+            EXPECT_EQ(target(Resources::readFile(seed).value()),
+                      !seed.filename().string().starts_with("bad-"))
                 << seed;
     }
 }

@@ -46,7 +46,8 @@ std::optional<Record> readAndSave(std::string_view bytes, Syntax syntax, StoredF
     if (!record && form == StoredForm::scrambled)
         record = load<Record>(bytes, syntax, StoredForm::plain);
     if (record)
-        promise(load<Record>(saved(*record, syntax, form), syntax, form).has_value(), "a saved record is lost");
+        promise(load<Record>(saved(*record, syntax, form), syntax, form).has_value(),
+                "a saved record is lost");
     return record;
 }
 
@@ -98,7 +99,8 @@ void playFor(int frames, const Object& top) {
         ClipPlayer::advanceAll();
         top.walk(Search::all, [](const Object& object) {
             const Vec3 place = object.position();
-            promise(std::isfinite(place.x) && std::isfinite(place.y) && place.z == 0, "an object leaves its plane");
+            promise(std::isfinite(place.x) && std::isfinite(place.y) && place.z == 0,
+                    "an object leaves its plane");
         });
     }
 }

@@ -2,6 +2,7 @@
 #include "engine/net/download.h"
 #include "engine/platform/headless/headless.h"
 #include "engine/scene/scene.h"
+#include "flow/screens/level_message.h"
 #include "playing/levels.h"
 #include "playing/screens.h"
 #include "services/ads/banner_ad_network.h"
@@ -37,7 +38,7 @@ protected:
     bool levelBringsAnAd() {
         if (Game::currGame)
             Game::currGame->Delete();
-        ObjBase::SendMessageUp(std::string(Game::MESSAGE_OPEN_GAME) + ":1");
+        ObjBase::SendMessageUp(messageToOpen(LEVELS::GetLevel(0)->id));
         hand.wait(0.2f);
         return shows("sample-ad");
     }
@@ -63,7 +64,8 @@ TEST(Advertising, ByDefaultNothingShowsAndNoConnectionIsOpened) {
 
 TEST(Advertising, TheNetworksBannerIsAsHighAsSuitsTheScreen) {
     Headless::get().screen.density = 2 * 164.83f;
-    for (const auto& [screenHeight, bannerHeight] : {std::pair{800, 64}, {801, 100}, {1440, 100}, {1441, 180}}) {
+    for (const auto& [screenHeight, bannerHeight] :
+         {std::pair{800, 64}, {801, 100}, {1440, 100}, {1441, 180}}) {
         Headless::get().resize(2000, screenHeight);
         EXPECT_FLOAT_EQ(BannerAdNetwork::getBannerH(), bannerHeight);
     }
@@ -128,7 +130,8 @@ TEST_F(AdNetworkProvider, ARewardIsForWatchingToTheEnd) {
     EXPECT_FALSE(BANNER::HasRewardedVideo());
     std::vector<int> rewards;
     const auto watch = [&](float seconds) {
-        provider->showRewardedVideo(BANNER::OnReward::unowned([&](BannerResult, int n) { rewards.push_back(n); }));
+        provider->showRewardedVideo(
+            BANNER::OnReward::unowned([&](BannerResult, int n) { rewards.push_back(n); }));
         hand.wait(seconds);
         hand.key(Key::back);
         hand.wait(26);

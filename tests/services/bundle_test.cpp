@@ -48,11 +48,12 @@ TEST(Bundle, TheSampleMovesAndSounds) {
 TEST(Bundle, ReachesNothingButItsOwnPartsAndHasLimits) {
     std::string hugePicture = Image(1, 1).encodePng();
     hugePicture.replace(16, 8, {0, 0, 32, 0, 0, 0, 32, 0});
-    const std::string repeatedText = "- &a " + std::string(20'000, 'x') + "\n- &b [" + times(300, "*a,") + "]\n- [" +
-                                     times(300, "*b,") + "]";
+    const std::string repeatedText = "- &a " + std::string(20'000, 'x') + "\n- &b [" + times(300, "*a,") +
+                                     "]\n- [" + times(300, "*b,") + "]";
 
     const std::pair<std::string, const char*> cases[] = {
-        {bundleOf("components: {TouchObject: {onTapMessage: MESSAGE_NEXT_GAME}}"), "unknown field 'TouchObject'"},
+        {bundleOf("components: {TouchObject: {onTapMessage: MESSAGE_NEXT_GAME}}"),
+         "unknown field 'TouchObject'"},
         {bundleOf("template: cast/timpo"), "unknown field 'template'"},
         {bundleOf("sprite: props/apple"), "unknown field 'sprite'"},
         {bundleOf("tag: MainCamera"), "unknown field 'tag'"},
@@ -69,7 +70,8 @@ TEST(Bundle, ReachesNothingButItsOwnPartsAndHasLimits) {
         {withClip("{length: 1, tracks: {.: {x: {0: 1e30}}}}"), "beyond"},
         {withClip("{length: 1e-30, wrap: loop}"), "too short"},
         {bundleOf("children: [" + times(Bundle::mostObjects, "{},") + "]"), "too many"},
-        {bundleOf(times(Bundle::deepestNesting, "{children: [") + "{}" + times(Bundle::deepestNesting, "]}")), "deeply"},
+        {bundleOf(times(Bundle::deepestNesting, "{children: [") + "{}" + times(Bundle::deepestNesting, "]}")),
+         "deeply"},
         {bundleOf("&a {children: [*a]}"), "deeply"},
         {bundleOf(repeatedText), "too large"},
         {bundleOf(std::string(Bundle::longestText + 1, ' ')), "too long"},

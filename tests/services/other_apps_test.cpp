@@ -25,13 +25,15 @@ RecordAppsData app(const std::string& id, const std::string& icon = "", const st
 class OtherAppsList : public SampleServerTest {
 protected:
     /// For each entry its id and the width of its icon, such as "owl 256".
-    std::vector<std::string> load(const std::function<void(OtherApps::OnComplete)>& start = OtherApps::GetApps) {
+    std::vector<std::string>
+    load(const std::function<void(OtherApps::OnComplete)>& start = OtherApps::GetApps) {
         std::vector<std::string> entries;
         int answers = 0;
         start(OtherApps::OnComplete::unowned([&](const RecordApps& list, const OtherApps::Icons& icons) {
             ++answers;
             for (std::size_t i = 0; i < list.apps.size(); ++i)
-                entries.push_back(fmt::format("{} {}", list.apps[i].app_id, icons.at(i) ? icons[i]->width() : 0));
+                entries.push_back(
+                    fmt::format("{} {}", list.apps[i].app_id, icons.at(i) ? icons[i]->width() : 0));
         }));
         runUntil([&] { return answers > 0; }, 12);
         runFrames(3);
@@ -46,7 +48,9 @@ protected:
         Time::setScale(1);
     }
 
-    void serveIcon(const std::string& name, int width) { server.serve(folder + name, Image(width, 1).encodePng()); }
+    void serveIcon(const std::string& name, int width) {
+        server.serve(folder + name, Image(width, 1).encodePng());
+    }
 
     const std::string folder = base + "other-apps/";
     const std::string listPath = folder + "other-apps.xml";
@@ -107,7 +111,8 @@ TEST_F(OtherAppsList, KeepsItsIconsInTheDataFolderAndFetchesOnlyWebAddresses) {
     writeFile("secret", Image(9, 1).encodePng());
     const std::string secret = "file://" + std::filesystem::absolute("secret").string() + "?http://";
     std::filesystem::current_path("data");
-    server.serve(listPath, listOf({app("up", "../up"), app("whole", server.address(folder + "whole")), app("file", secret)}));
+    server.serve(listPath, listOf({app("up", "../up"), app("whole", server.address(folder + "whole")),
+                                   app("file", secret)}));
     server.serve(base + "up", Image(3, 1).encodePng());
     serveIcon("whole", 4);
     EXPECT_THAT(load(), ElementsAre("up 3", "whole 4", "file 0"));
@@ -149,8 +154,8 @@ TEST(OtherAppsScreen, LeadsFromTheMapThroughItsPagesAndBack) {
     hand.tap("APP-1");
     hand.tap("button-left");
     EXPECT_TRUE(shows("APP-2"));
-    EXPECT_THAT(Headless::get().openedAddresses,
-                ElementsAre("https://example.org/android/hedgehog-sums", "https://example.org/android/bee-garden"));
+    EXPECT_THAT(Headless::get().openedAddresses, ElementsAre("https://example.org/android/hedgehog-sums",
+                                                             "https://example.org/android/bee-garden"));
 
     hand.tap(screen->find("button-close"));
     awaitScreen(hand, "index");

@@ -97,8 +97,8 @@ TEST_F(Promotion, TheStripRotatesThroughTheEntriesThatFit) {
     configure("advertising: true");
     RecordMyBanner noLink = stripEntry("no-link", 7);
     noLink.goto_url_android = "";
-    offer({stripEntry("a", 1), stripEntry("english", 5, "EN"), stripEntry("org.example.bramblenuts", 6), noLink,
-           stripEntry("b", 2, "ru")});
+    offer({stripEntry("a", 1), stripEntry("english", 5, "EN"), stripEntry("org.example.bramblenuts", 6),
+           noLink, stripEntry("b", 2, "ru")});
     PUBLIC::StartScene("index");
     EXPECT_EQ(BANNER::getSize(), Vec2(0));
 
@@ -185,7 +185,8 @@ TEST_F(Promotion, APictureStopsTheLevelUntilItIsClosedAndIsRemembered) {
     show();
     tapWhenShown(hand, "promotion-close");
     EXPECT_THAT(rewards, ElementsAre(1, 0));
-    const auto history = JsonStoreClass::LoadFromJson<RecordAdsStates>(BannerMy::statesFileName, true).value();
+    const auto history =
+        JsonStoreClass::LoadFromJson<RecordAdsStates>(BannerMy::statesFileName, true).value();
     ASSERT_EQ(history.states.size(), 1u);
     EXPECT_TRUE(history.states[0].clicked);
     EXPECT_EQ(history.states[0].show_count, 2);
@@ -294,8 +295,8 @@ TEST_P(PromotionFromABadServer, AnswersOnceAndGivesTheLevelBack) {
 
     for (const RecordMyBanner& broken : entries) {
         std::vector<bool> answers;
-        BannerMyShowController::Show(broken, nullptr,
-                                     Callback<bool>::unowned([&](bool followed) { answers.push_back(followed); }));
+        BannerMyShowController::Show(
+            broken, nullptr, Callback<bool>::unowned([&](bool followed) { answers.push_back(followed); }));
         hand.waitUntil([&] { return !answers.empty(); });
         hand.wait(0.1f);
         EXPECT_THAT(answers, ElementsAre(false)) << broken.ToString();

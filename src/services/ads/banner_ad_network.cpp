@@ -133,7 +133,8 @@ void BannerAdNetwork::LoadInterstitialAd() {
         return;
     bannerInterstitial = nullptr;
     OutDebug("BannerAdNetworkAndroid.LoadInterstitialAd");
-    network->loadInterstitial(interstitial_id, targetedRequest(), {this, &BannerAdNetwork::onInterstitialLoaded});
+    network->loadInterstitial(interstitial_id, targetedRequest(),
+                              {this, &BannerAdNetwork::onInterstitialLoaded});
 }
 
 void BannerAdNetwork::onInterstitialLoaded(std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {

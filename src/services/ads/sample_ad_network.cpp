@@ -105,7 +105,8 @@ private:
     bool isReleasedOn(std::string_view name) const {
         const auto point = release();
         const Ref<Object> part = view->find(name);
-        return point && WidgetRect::of(*part).contains(part->toLocal(Camera::current()->screenToWorld(*point)));
+        return point &&
+               WidgetRect::of(*part).contains(part->toLocal(Camera::current()->screenToWorld(*point)));
     }
 
     Ref<Component> network;

@@ -55,7 +55,8 @@ void BannerMy::CalcBannerSize() {
 bool BannerMy::IsBanner(const RecordMyBanner& entry) {
     const bool fitsLanguage =
         entry.language.empty() || ACCOUNT::ParseLanguage(entry.language) == ACCOUNT::language();
-    return fitsLanguage && !entry.banner_url.empty() && !entry.GoToURL().empty() && entry.id != ACCOUNT::APP_ID();
+    return fitsLanguage && !entry.banner_url.empty() && !entry.GoToURL().empty() &&
+           entry.id != ACCOUNT::APP_ID();
 }
 
 bool BannerMy::isBannerAvailable() {
@@ -161,7 +162,8 @@ Task BannerMy::IEPrepare(std::string pic_url) {
 // Showing it.
 
 bool BannerMy::hasRewardedVideo() {
-    return !isShowing && adsNext && (adsTexture || adsNext->pic_url.empty()) && secondsUntilDue(*adsNext) <= 0;
+    return !isShowing && adsNext && (adsTexture || adsNext->pic_url.empty()) &&
+           secondsUntilDue(*adsNext) <= 0;
 }
 
 void BannerMy::requestRewardedVideo() {
@@ -196,7 +198,8 @@ void BannerMy::OnPlayComplete(bool clicked) {
 // The history.
 
 void BannerMy::LoadStates() {
-    adsStates = JsonStoreClass::LoadFromJson<RecordAdsStates>(statesFileName, true).value_or(RecordAdsStates{});
+    adsStates =
+        JsonStoreClass::LoadFromJson<RecordAdsStates>(statesFileName, true).value_or(RecordAdsStates{});
 }
 
 void BannerMy::SaveStates() const try {

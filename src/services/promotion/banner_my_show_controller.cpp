@@ -58,7 +58,8 @@ void BannerMyShowController::CheckEventSystems() {
     }
 }
 
-void BannerMyShowController::Play(const RecordMyBanner& entry, Asset<Texture> picture, Callback<bool> callback) {
+void BannerMyShowController::Play(const RecordMyBanner& entry, Asset<Texture> picture,
+                                  Callback<bool> callback) {
     ads = entry;
     adsTexture = std::move(picture);
     onComplete = std::move(callback);

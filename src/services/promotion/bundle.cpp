@@ -1,7 +1,7 @@
 #include "services/promotion/bundle.h"
 
 #include "engine/animation/clip_player.h"
-#include "engine/audio/decoder.h"
+#include "engine/audio/sample_reader.h"
 #include "engine/audio/sound_source.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/widget_rect.h"
