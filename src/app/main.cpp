@@ -11,6 +11,9 @@
 namespace {
 
 constexpr const char* firstScene = "age";
+// Width over height. Play fits the narrowest screen, and the backdrops fill the widest.
+constexpr float narrowestScreen = 4.0f / 3;
+constexpr float widestScreen = 21.0f / 9;
 
 struct Options {
     std::string scene;
@@ -26,7 +29,7 @@ void play(const Options& options) {
 
     Content::mount();
     Random::seed(options.seed);
-    const WindowOptions window{"Bramblenuts", options.size.width, options.size.height, options.fullscreen};
+    const WindowOptions window{"Bramblenuts", options.size.width, options.size.height, options.fullscreen, narrowestScreen, widestScreen};
     Platform::install(openSdlPlatform(window, std::filesystem::current_path()));
     Screen::keepAwake(true);
 

@@ -14,6 +14,7 @@ void SoundManager::init() {
 void SoundManager::whenCreated() {
     object().setHold(Hold::ignores);
     GetAudioSource()->loop = true;
+    audioSource->music = true;
 }
 
 void SoundManager::startSound(Sound clip) {

@@ -470,6 +470,10 @@ void Game::Kill() {
 
 void Game::handOver() {
     SendMessage(onKillMessage);
+    // A card that hangs elsewhere, such as the gate, may have been opened while the darkness rose.
+    for (const Ref<Object>& card : PUBLIC::menuList)
+        if (card && card->isActive())
+            Delete(card);
     Delete();
 }
 

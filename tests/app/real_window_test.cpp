@@ -97,14 +97,14 @@ void click(int x, int y) {
     dragMouse(x, y, 0);
 }
 
-TEST(RealWindow, TheMouseLeadsFromTheAgeScreenIntoTheFirstLevel) {
+TEST(RealWindow, TheMouseLeadsFromTheAgeScreenIntoTheFirstLevelWithNoSoundDevice) {
     const Process server(
         {"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"},
         "xvfb.log");
     ASSERT_TRUE(keepTrying([&] { return !displayOf(server).empty(); })) << server.output();
     setenv("DISPLAY", displayOf(server).c_str(), true);
     setenv("SDL_VIDEODRIVER", "x11", true);
-    setenv("ALSOFT_DRIVERS", "null", true);
+    setenv("ALSOFT_DRIVERS", "none", true);
     std::ofstream("leaks.txt") << "leak:libdbus-1\n"; // It keeps a buffer from the window's opening.
     setenv("LSAN_OPTIONS", "suppressions=leaks.txt", true);
 
@@ -126,6 +126,7 @@ TEST(RealWindow, TheMouseLeadsFromTheAgeScreenIntoTheFirstLevel) {
 
     EXPECT_EQ(game.stop(), 0) << game.output();
     EXPECT_THAT(game.output(), testing::Not(testing::HasSubstr("error:")));
+    EXPECT_THAT(game.output(), testing::HasSubstr("There is no sound device"));
     EXPECT_TRUE(fs::exists("account.save"));
 }
 

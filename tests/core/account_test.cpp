@@ -3,6 +3,7 @@
 #include "engine/platform/headless/headless.h"
 #include "engine/storage/files.h"
 #include "support/full_disk.h"
+#include "support/read_only_folder.h"
 #include "support/scratch_folder.h"
 #include "support/stage.h"
 
@@ -11,7 +12,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 const std::string mark = "\xEF\xBB\xBF";
 
 const std::string playedAccount = R"(<?xml version="1.0" encoding="utf-16"?>
@@ -135,13 +135,8 @@ TEST(Account, AFullDiskKeepsTheOldFileAndTheNewResult) {
 TEST(Account, AReadOnlyFolderKeepsTheOldFile) {
     ACCOUNT::AddResults("scene-1", 3);
     const std::string before = savedDocument();
-    // The superuser may write anywhere, so it steps down.
-    const uid_t user = geteuid();
-    fs::permissions(".", static_cast<fs::perms>(0555));
-    ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);
+    const ReadOnlyFolder readOnly;
     expectSavingToFail();
-    ASSERT_EQ(seteuid(user), 0);
-    fs::permissions(".", fs::perms::owner_all);
     EXPECT_EQ(savedDocument(), before);
 }
 

@@ -55,6 +55,15 @@ TEST_F(LevelMap, OpensAtTheLevelJustLeftAndTurnsByItsArrows) {
     EXPECT_FLOAT_EQ(alphaOf("arrow-right"), 1);
 }
 
+TEST_F(LevelMap, TheBackKeyThatClosesTheGateOpensNoQuitCard) {
+    open();
+    map->get<GameIndex>()->OnWebStoreLogin();
+    hand.awaitCard("MENU-ENTER-CODE");
+    hand.key(Key::back);
+    hand.wait(2);
+    EXPECT_EQ(Game::pauseCount, 0);
+}
+
 TEST_F(LevelMap, ADragSnapsToWholePagesWithinTheMap) {
     Headless::get().resize(1792, 768);
     open();

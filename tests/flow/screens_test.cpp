@@ -93,7 +93,9 @@ TEST_F(Screens, TheLastLevelLeadsToTheEndWhoseButtonsLeadOn) {
     hand.tap(end->find("button-close"));
     awaitScreen(hand, "index")->destroy();
     hand.tap(finishStory()->find("button-restart"));
+    hand.tap("button-others");
     awaitScreen(hand, "scene-1");
+    EXPECT_FALSE(shows("MENU-ENTER-CODE")) << "opened while the end screen was being left";
 }
 
 TEST_F(Screens, TheAgeScreenStoresEachRealDateAndOffersOkFromAFullYear) {

@@ -52,7 +52,7 @@ Channel::~Channel() {
 bool Channel::feed(const Settings& settings) {
     if (!source)
         return false;
-    alSourcef(source, AL_GAIN, std::clamp(settings.volume, 0.0f, 1.0f));
+    alSourcef(source, AL_GAIN, onlyMusic && !settings.music ? 0 : std::clamp(settings.volume, 0.0f, 1.0f));
     alSourcef(source, AL_PITCH, std::max(settings.pitch, 0.0f));
 
     // Read first: a queue that runs dry after this must not be played over again.

@@ -13,7 +13,11 @@ public:
         float volume = 1;
         float pitch = 1;
         bool loop = false;
+        bool music = false;
     };
+
+    /// Turns all but music down to nothing, films included. What plays goes on unheard.
+    static inline bool onlyMusic = false;
 
     /// `name` labels the log line if the sound proves damaged.
     Channel(std::string name, MediaBytes bytes, double fromSeconds);

@@ -59,7 +59,7 @@ void SoundSource::advance(float realSeconds) {
 void SoundSource::feed() {
     if (heard != clip)
         stop();
-    if (channel && !channel->feed({volume, pitch, loop && playing}) && !playing)
+    if (channel && !channel->feed({volume, pitch, loop && playing, music}) && !playing)
         stop();
 }
 

@@ -15,7 +15,8 @@ public:
     float pitch = 1;  ///< 2 is an octave higher and twice as fast.
     bool loop = false;
     bool playOnStart = false; ///< Plays each time the source is enabled or its object activated.
-    COMPONENT(SoundSource, Component, clip, volume, pitch, loop, playOnStart, play, stop)
+    bool music = false;       ///< Is heard also while `Channel::onlyMusic` is set.
+    COMPONENT(SoundSource, Component, clip, volume, pitch, loop, playOnStart, music, play, stop)
 
     /// From the beginning, also when it plays already. Nothing without a clip or while disabled.
     void play();

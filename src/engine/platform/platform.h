@@ -12,6 +12,8 @@ public:
     struct ScreenFacts {
         int width = 1024; ///< Pixels, at least 1.
         int height = 768;
+        int marginX = 0; ///< Pixels of the window that stay empty on each side of the screen.
+        int marginY = 0;
         float density = 0; ///< Pixels per inch; 0 when unknown.
         Orientation orientation = Orientation::landscapeLeft;
     };

@@ -1,5 +1,7 @@
 #include "engine/render/gl_painter.h"
 
+#include "engine/platform/platform.h"
+
 #include <GLES3/gl3.h>
 
 #include <array>
@@ -107,7 +109,8 @@ GlPainter::GlPainter() {
 
 int GlPainter::paintWindow(const DrawList& list) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return paint(list);
+    const Platform::ScreenFacts& screen = Platform::current().screen;
+    return paint(list, {screen.marginX, screen.marginY});
 }
 
 int GlPainter::paintOffscreen(const DrawList& list) {
@@ -135,9 +138,9 @@ Image GlPainter::readOffscreen() const {
     return image;
 }
 
-int GlPainter::paint(const DrawList& list) {
+int GlPainter::paint(const DrawList& list, glm::ivec2 corner) {
     const glm::ivec2 size(list.screenSize());
-    glViewport(0, 0, size.x, size.y);
+    glViewport(corner.x, corner.y, size.x, size.y);
     glClearColor(list.background().r, list.background().g, list.background().b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     stream(GL_ARRAY_BUFFER, list.vertices());

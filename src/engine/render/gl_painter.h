@@ -28,7 +28,8 @@ private:
         int cutoffUniform;
     };
 
-    int paint(const DrawList& list);
+    /// `corner` is the lower left one, in pixels. The background fills what lies around.
+    int paint(const DrawList& list, glm::ivec2 corner = {0, 0});
 
     Program blending{false};
     Program cutting{true};

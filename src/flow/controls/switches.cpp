@@ -1,6 +1,7 @@
 #include "flow/controls/switches.h"
 
 #include "core/sound_manager.h"
+#include "engine/audio/channel.h"
 #include "flow/save_account.h"
 
 REGISTER_COMPONENT(ControlLanguage);
@@ -62,13 +63,17 @@ void ControlMusic::onTap() {
     saveAccount();
 }
 
+void ControlSound::applySetting() {
+    mute = Channel::onlyMusic = !ACCOUNT::GetSoundState();
+}
+
 void ControlSound::Init() {
     SetState(ACCOUNT::GetSoundState());
-    mute = !GetState();
+    applySetting();
 }
 
 void ControlSound::onTap() {
-    mute = !GetState();
     ACCOUNT::SetSoundState(GetState());
+    applySetting();
     saveAccount();
 }

@@ -38,10 +38,13 @@ private:
     bool muted = false; ///< As last seen.
 };
 
-/// Switches effects and voices. The stored setting takes effect when one of these starts.
+/// Switches all that is not the music: effects, voices and films.
 class ControlSound : public ObjectButton {
 public:
     COMPONENT(ControlSound, ObjectButton)
+
+    /// Puts the account's setting into effect, also for what is playing.
+    static void applySetting();
 
 protected:
     void Init() override;

@@ -5,6 +5,7 @@
 #include "core/tools.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
+#include "flow/controls/switches.h"
 #include "flow/save_account.h"
 
 REGISTER_COMPONENT(GameAgeScreen);
@@ -24,6 +25,7 @@ void GameAgeScreen::whenCreated() {
     Log::info("{} awake: Age={}", object().name(), Age());
     if (ACCOUNT::language() == Language::Unknown)
         ACCOUNT::SetLanguage(Language::Russian);
+    ControlSound::applySetting();
     setUpPickers();
 
     HideOnLoading(true);

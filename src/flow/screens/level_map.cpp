@@ -172,8 +172,8 @@ void GameIndex::onOtherApps() {
 }
 
 void GameIndex::onAndroidEscape() {
-    if (menuExit || isLoginDialogUp())
-        return;
+    if (menuExit || pauseCount > 0 || isLoginDialogUp())
+        return; // The key is theirs.
     menuExit = PUBLIC::GetMenu("MENU-EXIT", PUBLIC::mainCamera())->get<Menu>();
     menuExit->onKillAction = {this, &GameIndex::onMenuExitClose};
     menuExit->Activate();

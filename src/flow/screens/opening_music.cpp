@@ -12,7 +12,7 @@ void OpeningMusic::whenStarted() {
     object().keepAcrossLoads();
     const Ref<SoundSource> source = object().getOrAdd<SoundSource>();
     source->clip = tune;
-    source->loop = true;
+    source->loop = source->music = true;
     source->play();
 }
 

@@ -97,6 +97,13 @@ TEST_F(Text, ARedrawKeepsUpWithTheScaleAndTheFadeOfItsParent) {
     EXPECT_EQ(glyphs(card->copy()), glyphs(card));
 }
 
+TEST_F(Text, AFontOfItsOwnBringsItsOwnMetrics) {
+    addAtlas("wide", frame("font-0065", 90, 60) + frame("font-0073", 20, 60));
+    const auto text = place(
+        "components: {ObjectTextMaterial: {fontMaterial: wide, sizeBase: 150, size: 75, text: AA, textRus: AA}}");
+    EXPECT_THAT(glyphs(text), ElementsAre(Vec2(-25, 0), Vec2(25, 0)));
+}
+
 TEST_F(Text, TextsAndPicturesFollowTheLanguage) {
     addAtlas("test", frame("title", 1, 1) + frame("title-ru", 1, 1) + frame("title-ua", 1, 1));
     const auto label = place("text: {textRus: Я, text: AB}");

@@ -13,7 +13,7 @@ class SdlBackEnd : public testing::Test {
 protected:
     SdlBackEnd() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        Platform::install(openSdlPlatform({"test", 400, 300}, "."));
+        Platform::install(openSdlPlatform({"test", 400, 300, false, 4.0f / 3, 2}, "."));
     }
 
     bool turnWith(SDL_Event event) {
@@ -38,6 +38,23 @@ TEST_F(SdlBackEnd, OnlyTheRealMainButtonIsTheMouse) {
     pressMouse(0, SDL_BUTTON_LEFT);
     EXPECT_TRUE(Input::mouseWentDown());
     EXPECT_EQ(Input::mousePosition(), Vec2(30, 200));
+}
+
+TEST_F(SdlBackEnd, AWindowOfAnUnfitShapeGetsMarginsAndTheMouseCountsFromThem) {
+    const struct {
+        glm::ivec2 window;
+        Vec2 screen, mouse;
+    } cases[] = {
+        {{400, 500}, {400, 300}, {30, 300}},
+        {{640, 300}, {600, 300}, {10, 200}},
+        {{500, 300}, {500, 300}, {30, 200}},
+    };
+    for (const auto& [window, screen, mouse] : cases) {
+        SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), window.x, window.y);
+        pressMouse(0, SDL_BUTTON_LEFT);
+        EXPECT_EQ(Screen::size(), screen);
+        EXPECT_EQ(Input::mousePosition(), mouse);
+    }
 }
 
 TEST_F(SdlBackEnd, KeysArriveUnderTheGamesCodes) {

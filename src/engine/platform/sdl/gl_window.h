@@ -10,6 +10,9 @@ struct WindowOptions {
     int width = 1024; ///< Desktop points; a dense display has several pixels to each.
     int height = 768;
     bool fullscreen = false;
+    /// Width over height. In a window beyond these the screen keeps that shape, between two margins.
+    float narrowest = 0.1f;
+    float widest = 10;
 };
 
 /// A window with a current GL ES 3 context. Opening one throws `std::runtime_error`, with a line

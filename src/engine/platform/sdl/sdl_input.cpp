@@ -56,19 +56,20 @@ Vec3 tiltOnScreen(const SDL_SensorEvent& event, Orientation orientation) {
 } // namespace
 
 void postSdlInput(const SDL_Event& event, const Platform::ScreenFacts& screen, float pixelsPerPoint) {
-    const auto width = static_cast<float>(screen.width);
-    const auto height = static_cast<float>(screen.height);
+    const Vec2 margins(screen.marginX, screen.marginY);
+    const Vec2 window = Vec2(screen.width, screen.height) + 2.0f * margins;
+    // SDL counts from the window's top left corner.
+    const auto onScreen = [&](Vec2 pixels) { return Vec2(pixels.x, window.y - pixels.y) - margins; };
     const auto postFinger = [&](PointerAction action) {
         // A laptop's touchpad reports fingers too, but they are not on the screen.
         if (SDL_GetTouchDeviceType(event.tfinger.touchId) == SDL_TOUCH_DEVICE_DIRECT)
             Input::post(FingerEvent{
-                action, event.tfinger.fingerId, {event.tfinger.x * width, (1 - event.tfinger.y) * height}});
+                action, event.tfinger.fingerId, onScreen(Vec2(event.tfinger.x, event.tfinger.y) * window)});
     };
     const auto postMouse = [&](PointerAction action, const auto& mouse) {
         if (mouse.which != SDL_TOUCH_MOUSEID)
             Input::post(MouseEvent{action,
-                                   {static_cast<float>(mouse.x) * pixelsPerPoint,
-                                    height - static_cast<float>(mouse.y) * pixelsPerPoint}});
+                                   onScreen(Vec2(mouse.x, mouse.y) * pixelsPerPoint)});
     };
 
     switch (event.type) {

@@ -79,7 +79,7 @@ void openAccelerometer() {
 class SdlPlatform final : public Platform {
 public:
     SdlPlatform(const WindowOptions& options, const std::string& dataFolder)
-        : window(GlWindow::onScreen(options)) {
+        : window(GlWindow::onScreen(options)), narrowest(options.narrowest), widest(options.widest) {
         if (sodium_init() < 0)
             throw std::runtime_error("the system has no source of secure random numbers");
         device.kind = platformKind();
@@ -184,9 +184,20 @@ private:
         else
             screen.orientation = turn == SDL_ORIENTATION_PORTRAIT_FLIPPED ? Orientation::portraitUpsideDown
                                                                           : Orientation::portrait;
+        leaveMargins();
+    }
+
+    void leaveMargins() {
+        const Vec2 whole(screen.width, screen.height);
+        const Vec2 spare = whole - glm::min(whole, Vec2(whole.y * widest, whole.x / narrowest));
+        screen.marginX = ceilToInt(floorToInt(spare.x) / 2.0);
+        screen.marginY = ceilToInt(floorToInt(spare.y) / 2.0);
+        screen.width = std::max(screen.width - 2 * screen.marginX, 1);
+        screen.height = std::max(screen.height - 2 * screen.marginY, 1);
     }
 
     std::unique_ptr<GlWindow> window;
+    float narrowest, widest;
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point frameDue = lastFrame;
     float pixelsPerPoint = 1;

@@ -1,0 +1,105 @@
+// What may befall the whole game while a child plays it.
+
+#include "core/account.h"
+#include "engine/platform/headless/headless.h"
+#include "engine/storage/files.h"
+#include "playing/level_run.h"
+#include "playing/levels.h"
+#include "playing/screens.h"
+#include "support/full_disk.h"
+#include "support/read_only_folder.h"
+
+#include <map>
+
+namespace {
+
+class Mishaps : public testing::Test {
+protected:
+    void winFirstLevel() { LevelRun(hand, results, Playable::named("scene-1"), 1).play(PlayerKind::win); }
+
+    void expectPlayWithoutSaving() {
+        launchIntoFirstLevel(hand);
+        winFirstLevel();
+        hand.choose("MENU-WIN", "button-menu");
+        const Ref<Object> map = awaitScreen(hand, "index");
+        EXPECT_EQ(fullStars(map->find("slot-1")), 3);
+        hand.tap(map->find("slot-2"));
+        awaitScreen(hand, "scene-1A");
+        EXPECT_FALSE(Files::exists("account.save"));
+    }
+
+    void TearDown() override { EXPECT_EQ(Log::errorCount(), 0); }
+
+    const ResultWatch results;
+    Hand hand;
+};
+
+TEST_F(Mishaps, AKillInTheVeryFrameOfAWinLosesNothing) {
+    hand.afterFrame = [this] {
+        if (!results.stars.empty())
+            raise(SIGKILL);
+    };
+    EXPECT_EXIT((launchIntoFirstLevel(hand), winFirstLevel()), testing::KilledBySignal(SIGKILL), "");
+
+    launch(hand);
+    passAgeScreen(hand);
+    pressStart(hand);
+    awaitScreen(hand, "scene-1A");
+    EXPECT_EQ(ACCOUNT::GetStars("scene-1"), 3);
+}
+
+TEST_F(Mishaps, AReadOnlyFolderDoesNotStopTheStory) {
+    const ReadOnlyFolder readOnly;
+    expectPlayWithoutSaving();
+}
+
+TEST_F(Mishaps, AFullDiskDoesNotStopTheStory) {
+    const FullDisk fullDisk;
+    expectPlayWithoutSaving();
+}
+
+TEST_F(Mishaps, ALevelIsWonWhileItsWindowKeepsChanging) {
+    constexpr glm::ivec2 shapes[] = {{1792, 768}, {640, 480}, {1920, 1080}};
+    launchIntoFirstLevel(hand);
+    hand.beforeFrame = [&, frame = 0]() mutable {
+        if (!hand.finger() && ++frame % 100 == 0)
+            Headless::get().resize(shapes[frame / 100 % 3].x, shapes[frame / 100 % 3].y);
+    };
+    winFirstLevel();
+    EXPECT_THAT(results.stars, testing::ElementsAre(3));
+}
+
+/// Where the HUD and the buttons of a level are, by their paths.
+std::map<std::string, Vec2> controlsOf(const Object& level) {
+    std::map<std::string, Vec2> places;
+    level.walk(Search::active, [&](const Object& object) {
+        if (object.name().starts_with("button-") || object.name() == "PROGRESS-CIRCLE")
+            places[object.path()] = glm::round(object.position());
+    });
+    return places;
+}
+
+TEST_F(Mishaps, AfterAResizeTheControlsOfEveryLevelAreWhereThatWindowHasThem) {
+    const auto controlsAfter = [&](const std::string& scene, int firstWidth, int lastWidth) {
+        Random::seed(1); // Some buttons ride on pieces that are dealt by chance.
+        Headless::get().resize(firstWidth, 768);
+        const Ref<Game> level = startLevel(scene);
+        Headless::get().resize(lastWidth, 768);
+        hand.frame();
+        const auto places = controlsOf(level->object());
+        level->Delete();
+        return places;
+    };
+    for (const Playable& playable : Playable::all()) {
+        const auto narrow = controlsAfter(playable.scene, 1024, 1024);
+        EXPECT_EQ(controlsAfter(playable.scene, 1792, 1024), narrow) << playable.scene;
+        const auto wide = controlsAfter(playable.scene, 1024, 1792);
+        for (const auto& [path, place] : narrow) {
+            if (path.find("INTERFACE") != path.npos) {
+                EXPECT_EQ(std::abs(wide.at(path).x) - std::abs(place.x), (1792 - 1024) / 2) << path;
+            }
+        }
+    }
+}
+
+} // namespace
