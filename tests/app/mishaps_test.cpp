@@ -85,7 +85,7 @@ TEST_F(Mishaps, AfterAResizeTheControlsOfEveryLevelAreWhereThatWindowHasThem) {
         Headless::get().resize(firstWidth, 768);
         const Ref<Game> level = startLevel(scene);
         Headless::get().resize(lastWidth, 768);
-        hand.frame();
+        hand.wait(0.1f); // Past the film with which a level may begin.
         const auto places = controlsOf(level->object());
         level->Delete();
         return places;
