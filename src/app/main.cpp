@@ -29,7 +29,8 @@ void play(const Options& options) {
 
     Content::mount();
     Random::seed(options.seed);
-    const WindowOptions window{"Bramblenuts", options.size.width, options.size.height, options.fullscreen, narrowestScreen, widestScreen};
+    const WindowOptions window{"Bramblenuts",      options.size.width, options.size.height,
+                               options.fullscreen, narrowestScreen,    widestScreen};
     Platform::install(openSdlPlatform(window, std::filesystem::current_path()));
     Screen::keepAwake(true);
 

@@ -36,7 +36,8 @@ protected:
         SCOPED_TRACE(button->path());
         ASSERT_TRUE(hand.waitUntil([this] { return !hearsWithin(60); }, 2));
         const auto look = [&] {
-            return hashObjects([&](const Object& part) { return &part == button.get() || part.isBelow(*button); });
+            return hashObjects(
+                [&](const Object& part) { return &part == button.get() || part.isBelow(*button); });
         };
         const auto before = look();
         hand.press(Target(button).where());

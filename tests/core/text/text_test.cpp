@@ -99,8 +99,8 @@ TEST_F(Text, ARedrawKeepsUpWithTheScaleAndTheFadeOfItsParent) {
 
 TEST_F(Text, AFontOfItsOwnBringsItsOwnMetrics) {
     addAtlas("wide", frame("font-0065", 90, 60) + frame("font-0073", 20, 60));
-    const auto text = place(
-        "components: {ObjectTextMaterial: {fontMaterial: wide, sizeBase: 150, size: 75, text: AA, textRus: AA}}");
+    const auto text = place("components: {ObjectTextMaterial: {fontMaterial: wide, sizeBase: 150, size: 75, "
+                            "text: AA, textRus: AA}}");
     EXPECT_THAT(glyphs(text), ElementsAre(Vec2(-25, 0), Vec2(25, 0)));
 }
 

@@ -63,13 +63,12 @@ void postSdlInput(const SDL_Event& event, const Platform::ScreenFacts& screen, f
     const auto postFinger = [&](PointerAction action) {
         // A laptop's touchpad reports fingers too, but they are not on the screen.
         if (SDL_GetTouchDeviceType(event.tfinger.touchId) == SDL_TOUCH_DEVICE_DIRECT)
-            Input::post(FingerEvent{
-                action, event.tfinger.fingerId, onScreen(Vec2(event.tfinger.x, event.tfinger.y) * window)});
+            Input::post(FingerEvent{action, event.tfinger.fingerId,
+                                    onScreen(Vec2(event.tfinger.x, event.tfinger.y) * window)});
     };
     const auto postMouse = [&](PointerAction action, const auto& mouse) {
         if (mouse.which != SDL_TOUCH_MOUSEID)
-            Input::post(MouseEvent{action,
-                                   onScreen(Vec2(mouse.x, mouse.y) * pixelsPerPoint)});
+            Input::post(MouseEvent{action, onScreen(Vec2(mouse.x, mouse.y) * pixelsPerPoint)});
     };
 
     switch (event.type) {
