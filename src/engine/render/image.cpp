@@ -27,12 +27,31 @@ bool isSensibleSide(std::int64_t pixels) {
     return pixels >= 1 && pixels <= Image::maxSide;
 }
 
+/// Walks the segments up to the first frame header, which is the one that the decoder goes by.
+bool isJpegOfSensibleSize(std::string_view bytes) {
+    constexpr std::size_t frameHeaderLength = 9; // Marker, length, precision, height, width.
+    if (!bytes.starts_with("\xff\xd8"))
+        return false;
+    for (std::size_t at = 2; at + frameHeaderLength <= bytes.size() && bytes[at] == '\xff';) {
+        const unsigned char marker = bytes[at + 1];
+        const bool isFrame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xcc;
+        if (isFrame)
+            return isSensibleSide(bigEndian(bytes.substr(at + 5, 2))) &&
+                   isSensibleSide(bigEndian(bytes.substr(at + 7, 2)));
+        if (marker < 0xc0 || (marker >= 0xd0 && marker <= 0xda))
+            return false; // Out of place here, and the decoder would not skip it as we do.
+        const bool isPadding = marker == 0xff;
+        at += isPadding ? 1 : 2 + bigEndian(bytes.substr(at + 2, 2));
+    }
+    return false;
+}
+
 /// Only these two decoders ever see a download, though the library has a dozen.
 Surface readSurface(std::string_view bytes) {
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     if (stream && Image::pngSize(bytes))
         return own(IMG_LoadPNG_RW(stream.get()));
-    if (stream && IMG_isJPG(stream.get()))
+    if (stream && isJpegOfSensibleSize(bytes))
         return own(IMG_LoadJPG_RW(stream.get()));
     return own(nullptr);
 }

@@ -2,12 +2,31 @@
 #include "support/scratch_folder.h"
 #include "support/stage.h"
 
+#include <sys/resource.h>
+
 namespace {
 
 Image sample() {
     Image image(3, 2, {10, 20, 30, 255});
     image.at(2, 0) = {200, 100, 50, 7};
     return image;
+}
+
+/// One grey block; the decoder makes up the rest of whatever size is claimed.
+std::string jpegClaiming(int side) {
+    using namespace std::string_literals;
+    const std::string length{static_cast<char>(side >> 8), static_cast<char>(side)};
+    const std::string quantisation = "\xff\xdb\0\x43\0"s + std::string(64, 1);
+    const std::string frame = "\xff\xc0\0\x0b\x08"s + length + length + "\x01\x01\x11\0"s;
+    const auto codes = [](char table) { return "\xff\xc4\0\x14"s + table + '\1' + std::string(16, 0); };
+    const std::string scan = "\xff\xda\0\x08\x01\x01\0\0\x3f\0\x3f"s;
+    return "\xff\xd8" + quantisation + codes(0) + codes(0x10) + frame + scan + "\xff\xd9";
+}
+
+long peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
 }
 
 } // namespace
@@ -25,6 +44,13 @@ TEST(Image, DamagedOrHugeFilesGiveNothing) {
     huge[17] = '\x7f';
     for (const std::string& bytes : {std::string(), std::string("<html>"), good.substr(0, 40), huge})
         EXPECT_FALSE(Image::decode(bytes));
+}
+
+TEST(Image, AHugeJpegIsRefusedBeforeItTakesMemory) {
+    EXPECT_EQ(Image::decode(jpegClaiming(8)).value().width(), 8);
+    const long before = peakMegabytes();
+    EXPECT_FALSE(Image::decode(jpegClaiming(12000)));
+    EXPECT_LT(peakMegabytes() - before, 100);
 }
 
 TEST(Material, KnowsItsTextureSizeWithoutDecodingIt) {
