@@ -79,8 +79,8 @@ Vec3 ObjectDragAxis::getDV(Vec3 pos, Vec3 dv) const {
     const float fromBase = glm::distance(pos + dv, basePos);
     if (mirror || glm::dot(dv, axis) > 0)
         return fromBase > glm::length(axis) ? basePos + unit(dv) * glm::length(axis) - pos : dv;
-    // On the way back, the distance from the base grows only once the base has been passed.
-    return fromBase > glm::distance(object().localPosition(), basePos) ? basePos - pos : dv;
+    const bool passesBase = glm::dot(pos + dv - basePos, axis) < 0;
+    return passesBase ? basePos - pos : dv;
 }
 
 Vec3 ObjectDragAxis::toParentDirection(Vec3 direction) const {

@@ -109,6 +109,13 @@ TEST_F(Dragging, TheFirstMovementPicksTheAxisAndItsEndsHoldThePiece) {
     }
 }
 
+TEST_F(Dragging, AQuickMoveBackStopsAtTheBase) {
+    const auto object = placeTouchable("ObjectDragAxis: {dragToSet: [[100, 0]]}");
+    stroke({{0, 0}, {80, 0}, {-30, 0}});
+    letGo();
+    EXPECT_THAT(object->position(), isNear({0, 0, 0}));
+}
+
 TEST_F(Dragging, APieceKeepsItsAxisUntilItIsBackAtItsBase) {
     const auto object = placeTouchable("ObjectDragAxis: {dragToSet: [[100, 0], [0, 100]]}");
     const auto piece = object->get<ObjectDragAxis>();
