@@ -7,6 +7,7 @@
 #include "support/scratch_folder.h"
 #include "support/stage.h"
 
+#include <chrono>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -152,27 +153,32 @@ TEST(Account, SurvivesBeingKilledWhileSaving) {
         ACCOUNT::SetPuzzle(std::vector<int>(300, ACCOUNT::GetScore()));
         ACCOUNT::Save();
     };
+    // The kills are spread over a whole save, however long one takes on this machine.
+    const auto start = std::chrono::steady_clock::now();
     saveNext();
+    const auto saveMicroseconds = (std::chrono::steady_clock::now() - start) / std::chrono::microseconds(1);
+    const int latestKill = std::clamp(static_cast<int>(saveMicroseconds), 6000, 40000);
     for (int run = 0; run < 200; ++run) {
         const int before = ACCOUNT::GetScore();
         int begun[2];
         ASSERT_EQ(pipe(begun), 0);
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
+        if (saver == 0)
+            saveNext();
         close(begun[1]);
         while (saver == 0)
             saveNext();
-        // The pipe ends once the saver has closed its end too, so the kill finds it at work.
+        // The pipe ends once the saver has finished one save, so the kill finds it at the next.
         char nothing;
         ASSERT_EQ(read(begun[0], &nothing, 1), 0);
         close(begun[0]);
-        usleep(Random::integer(0, 6000));
+        usleep(Random::integer(0, latestKill));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
 
         ACCOUNT::Reset();
-        ASSERT_GE(ACCOUNT::GetScore(), before);
+        ASSERT_GT(ACCOUNT::GetScore(), before);
         ASSERT_EQ(ACCOUNT::GetPuzzle(), std::vector<int>(300, ACCOUNT::GetScore()));
     }
-    EXPECT_GT(ACCOUNT::GetScore(), 1);
 }
