@@ -55,6 +55,16 @@ TEST_F(LevelMap, OpensAtTheLevelJustLeftAndTurnsByItsArrows) {
     EXPECT_FLOAT_EQ(alphaOf("arrow-right"), 1);
 }
 
+TEST_F(LevelMap, TheHandPointsAtTheLevelToPlayNextWhileTheLevelJustLeftPulses) {
+    Game::SetCurrLevel(LEVELS::GetLevel(0));
+    open(1);
+    EXPECT_TRUE(map->find("slot-1")->get<ObjectScale>());
+    const Ref<Object> marker = map->find("marker");
+    ASSERT_TRUE(marker);
+    EXPECT_TRUE(marker->isActive());
+    EXPECT_EQ(marker->parent()->name(), "slot-2");
+}
+
 TEST_F(LevelMap, TheBackKeyThatClosesTheGateOpensNoQuitCard) {
     open();
     map->get<GameIndex>()->OnWebStoreLogin();

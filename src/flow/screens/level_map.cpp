@@ -52,16 +52,23 @@ void GameIndex::initSlots() {
         if (index == lastLevelIndex)
             highlight(*items[index]);
     }
+    pointAt(LEVELS::GetLastLevelIndex());
 }
 
 void GameIndex::highlight(Object& slot) {
     const Ref<ObjectScale> pulse = slot.add<ObjectScale>();
     pulse->startOnAwake = pulse->loop = true;
     pulse->scaleTo = pulseScale;
-    if (const Ref<Object> marker = findWithNameDeep("marker")) {
-        marker->setParent(slot, Keep::localPose);
-        marker->setActive(true);
-    }
+}
+
+// The pulse stays on the level just left, but the hand shows a child who cannot read where to go
+// on: the level after the last one won.
+void GameIndex::pointAt(int levelIndex) {
+    const Ref<Object> marker = findWithNameDeep("marker");
+    if (!marker || levelIndex < 0 || levelIndex >= std::ssize(items))
+        return;
+    marker->setParent(*items[levelIndex], Keep::localPose);
+    marker->setActive(true);
 }
 
 Ref<TouchObject> GameIndex::getArrow(std::string_view arrowName, Action onTouch) {

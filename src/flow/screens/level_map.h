@@ -29,6 +29,7 @@ protected:
 private:
     void initSlots();
     void highlight(Object& slot);
+    void pointAt(int levelIndex);
     Ref<TouchObject> getArrow(std::string_view arrowName, Action onTouch);
     static void arrowEnable(Ref<TouchObject> arrow, bool enabled);
 
