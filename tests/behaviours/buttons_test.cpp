@@ -16,6 +16,17 @@ protected:
     Hand hand;
 };
 
+/// Runs its job in the middle of every frame, as a game does that throws things in.
+class Thrower : public Component {
+public:
+    COMPONENT(Thrower, Component)
+    std::function<void()> job;
+
+protected:
+    void eachFrame() override { job(); }
+};
+REGISTER_COMPONENT(Thrower);
+
 TEST_F(Buttons, ATemplateButtonStepsThroughItsStatesWithOneChild) {
     for (const std::string name : {"a", "b", "c"})
         addResource(Resources::Kind::objectTemplate, name, "name: " + name);
@@ -80,6 +91,44 @@ TEST_F(Buttons, ATargetSwellsAtItsFirstTouchOnly) {
     runFor(0.5);
     object->get<TouchObject>()->activateOnTouch();
     EXPECT_EQ(object->localScale(), Vec3(1));
+}
+
+TEST_F(Buttons, ATargetSwellsAtAHitOnlyOnceItHasShrunkBack) {
+    const auto target = placeWith("ObjectTarget: {}, BoxCollider: {size: [100, 100]}");
+    const auto ball =
+        place("{position: [0, 300], components: {Body: {isKinematic: true}, SphereCollider: {radius: 20}}}");
+    const auto hit = [&] {
+        ball->setY(0);
+        runFrames(3);
+        ball->setY(300);
+        runFrames(3);
+    };
+    hit();
+    EXPECT_NEAR(target->localScale().x, 1.45, 0.05);
+    runFor(0.1);
+    hit();
+    EXPECT_NEAR(target->localScale().x, 1.25, 0.05) << "the second hit came too soon";
+    runFor(0.3);
+    EXPECT_EQ(target->localScale(), Vec3(1));
+    hit();
+    EXPECT_NEAR(target->localScale().x, 1.45, 0.05);
+}
+
+TEST_F(Buttons, ATargetHitBeforeItsStartStillSwellsFromItsOwnSize) {
+    // Some are hit in the very frame in which they are made, before they start.
+    std::vector<Ref<Object>> targets;
+    level->add<Thrower>()->job = [&] {
+        if (targets.size() < 6)
+            targets.push_back(build(R"(
+                scale: 2
+                components: {ObjectTarget: {}, Body: {useGravity: false}, BoxCollider: {size: [50, 50]}})",
+                                    level));
+    };
+    place("{components: {BoxCollider: {size: [50, 50]}}}");
+    runFor(1.5);
+    ASSERT_EQ(targets.size(), 6);
+    for (const Ref<Object>& target : targets)
+        EXPECT_EQ(target->localScale(), Vec3(2));
 }
 
 TEST_F(Buttons, AControlAnswersThePressOnceAndSinksBackEvenUnderTheCardItOpens) {

@@ -14,21 +14,28 @@ void ObjectTarget::onTouchAction() {
     isTouched = true;
 }
 
+void ObjectTarget::noteStartScale() {
+    if (!startScale)
+        startScale = object().localScale();
+}
+
 void ObjectTarget::enlarge() {
+    noteStartScale();
     if (std::exchange(isScaled, true))
         return;
-    myScale = startScale * enlargeScale;
+    myScale = *startScale * enlargeScale;
     object().setLocalScale(myScale);
 }
 
 void ObjectTarget::Update_This() {
-    if (object().localScale().x > startScale.x) {
-        myScale = {glm::max(Vec2(startScale), Vec2(myScale) - deltaTime()), 1};
+    const Vec3 restScale = *startScale; // Steps come only after the start.
+    if (object().localScale().x > restScale.x) {
+        myScale = {glm::max(Vec2(restScale), Vec2(myScale) - deltaTime()), 1};
         object().setLocalScale(myScale);
         return;
     }
     // Setting even the same scale would count as a move, which physics then has to follow.
-    if (object().localScale() != startScale)
-        object().setLocalScale(startScale);
+    if (object().localScale() != restScale)
+        object().setLocalScale(restScale);
     isScaled = isTouched;
 }

@@ -9,15 +9,17 @@ public:
     COMPONENT(ObjectTarget, TouchObject, enlargeScale)
 
 protected:
-    void whenStarted() override { startScale = object().localScale(); }
+    void whenStarted() override { noteStartScale(); }
     void whenContactBegins(const Contact& contact) override;
     void onTouchAction() override;
     void Update_This() override;
 
 private:
+    /// Once, at the start or at a hit that comes before it.
+    void noteStartScale();
     void enlarge();
 
-    Vec3 startScale;
+    std::optional<Vec3> startScale;
     Vec3 myScale;
     bool isScaled = false; ///< Keeps it from swelling.
     bool isTouched = false;
