@@ -1,4 +1,5 @@
 #include "behaviours/effects/emitters.h"
+#include "behaviours/effects/rain.h"
 #include "behaviours/effects/smoke.h"
 #include "effect_fixture.h"
 #include "engine/animation/clip_player.h"
@@ -133,4 +134,19 @@ TEST_F(Particles, RainShowsInTheFirstHalfOfItsTimeThenReportsAndGoes) {
     runFor(0.2);
     EXPECT_EQ(count("dry"), 1);
     EXPECT_FALSE(rain);
+}
+
+TEST_F(Particles, RainThatWasFrozenInMidShowerStillEndsDry) {
+    const auto rain = thingWith("ObjectRain: {messageToStart: go, onFinishMessage: dry, killOnFinish: false}",
+                                "{sprite: effects/drop}");
+    const auto shower = rain->get<ObjectRain>();
+    send("go");
+    runFor(1);
+    shower->freeze();
+    runFor(4);
+    EXPECT_EQ(alpha(rain->child(0)), 1);
+    shower->unfreeze();
+    runFrames();
+    EXPECT_EQ(alpha(rain->child(0)), 0);
+    EXPECT_EQ(count("dry"), 1);
 }

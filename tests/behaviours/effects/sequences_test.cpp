@@ -74,6 +74,24 @@ TEST_F(Sequences, ASliderThatStartsAtRandomNeverStepsToABlankSlide) {
     EXPECT_THAT(firstSteps, testing::HasSubstr("32"));
 }
 
+TEST_F(Sequences, AOneSlideSliderKeepsItsSlide) {
+    for (const char* fields : {"", "frontAndBack: false"}) {
+        const auto thing = thingWith(
+            fmt::format("ObjectSlider: {{slideName: s, slideCount: 1, startMessage: go, {}}}", fields));
+        send("go");
+        EXPECT_EQ(watch(4), "1111") << fields;
+        thing->destroy();
+    }
+}
+
+TEST_F(Sequences, ASliderAndASoundPlayerThatSendTheirOwnStartMessageStartOnce) {
+    slider("onTapMessage: go");
+    placeWith("ObjectSoundPlayer: {audioActions: [effects/pop], messageToStart: go, onAudioMessages: [go]}");
+    send("go");
+    EXPECT_EQ(watch(4), "1233");
+    EXPECT_EQ(count("go"), 2) << "the start, and the sound player's announcement";
+}
+
 TEST_F(Sequences, ASpriteSliderUsesItsPlaceholdersAtlasAndSkipsMissingPictures) {
     const auto thing = thingWith("ObjectSliderSprite: {slideName: num-, slideCount: 10, switchOnTap: true}",
                                  "{sprite: interface/glow}");

@@ -1,4 +1,5 @@
 #include "behaviours/effects/blink.h"
+#include "behaviours/effects/fades.h"
 #include "effect_fixture.h"
 #include "engine/audio/sound_source.h"
 
@@ -130,4 +131,20 @@ TEST_F(Visibility, AMoveFaderShowsAnObjectInEachOfItsRangesAndOutlivesIt) {
     thing->destroy();
     fader->setX(800);
     runFrames();
+}
+
+TEST_F(Visibility, AMoveFaderKeepsAnObjectShownWhereItsRangesOverlapAndMayFadeAtOnce) {
+    const auto thing = thingWith("SoundSource: {}");
+    const auto fader = place("{components: {ObjectOnMoveFader: {objNames: [thing, thing], "
+                             "visibleRanges: [[0, 0, 1000, 0], [500, 0, 1000, 0]]}}}");
+    const struct {
+        float fadeSize, x, expected; // -1 for hidden.
+    } cases[] = {{100, 300, 1}, {100, 1200, 1}, {100, 1450, 0.5f}, {100, 1600, -1},
+                 {0, 0, 1},     {0, 1500, 1},   {0, 1500.5f, -1}};
+    for (const auto& [fadeSize, x, expected] : cases) {
+        fader->get<ObjectOnMoveFader>()->fadeSize = fadeSize;
+        fader->setX(x);
+        runFrames();
+        EXPECT_FLOAT_EQ(thing->isActive() ? alpha(thing) : -1, expected) << fadeSize << " at " << x;
+    }
 }
