@@ -45,6 +45,18 @@ TEST_F(Buttons, ATemplateButtonStepsThroughItsStatesWithOneChild) {
     EXPECT_FALSE(button->GetState());
 }
 
+TEST_F(Buttons, AStatePictureTakesTheButtonsSizeUnderAnyPanel) {
+    addResource(Resources::Kind::objectTemplate, "on", "name: on");
+    for (const float panelScale : {0.5f, 0.0f}) {
+        const auto panel = place(fmt::format(
+            "{{scale: {}, children: [{{scale: 0.9, components: {{ObjectButton: {{}}}}}}]}}", panelScale));
+        tap(panel->child(0));
+        panel->setLocalScale(Vec3(1));
+        EXPECT_THAT(panel->child(0)->find("on")->worldScale(), isNear(Vec3(0.9f))) << panelScale;
+        panel->destroy();
+    }
+}
+
 TEST_F(Buttons, ASpriteButtonStepsByTapsAndObeysItsMessagesEvenWhenDisabled) {
     const auto object = place(R"(
         sprite: interface/button-blank

@@ -40,6 +40,8 @@ void ObjectButton::updateState() {
 Ref<Object> ObjectButton::getState(int n) const {
     const Ref<Object> picture = Templates::create(stateNames.at(n), object());
     if (picture) {
+        // Local scale 1, so that the picture keeps the button's size however the panels above the
+        // button are scaled, even at 0 while they grow in.
         picture->setLocalPosition({0, 0, 0});
         picture->setLocalRotation({});
         picture->setLocalScale(Vec3(1));
