@@ -1,5 +1,6 @@
 #include "behaviours/finger_fixture.h"
 #include "behaviours/input/rotors.h"
+#include "engine/base/plane.h"
 #include "engine/physics/collider.h"
 
 namespace {
@@ -16,6 +17,18 @@ TEST_F(ScenePuzzles, ARotorTurnsWithTheFingerUntilItIsStopped) {
     send("STOP");
     moveTo({300, 100});
     EXPECT_NEAR(rotor->localAngle(), 215, 0.1f);
+}
+
+TEST_F(ScenePuzzles, AMirroredRotorTurnsTheWayTheFingerGoes) {
+    const auto mirror = place(R"(
+position: [100, 100]
+scale: [-1, 1]
+children: [{rotation: 30, components: {BoxCollider: {size: [100, 100]}, ObjectRotor: {}}}])");
+    const auto rotor = mirror->child(0);
+    const auto onScreen = [&] { return angleOf(rotor->vectorToWorld({1, 0, 0})); };
+    const float before = onScreen();
+    stroke({{130, 100}, {100, 130}});
+    EXPECT_NEAR(std::remainder(onScreen() - before, 360), 90, 0.1f);
 }
 
 TEST_F(ScenePuzzles, ATapRotorIgnoresHastyTapsAndReportsEachReturn) {
@@ -95,6 +108,27 @@ children:
     runFor(0.6);
     EXPECT_EQ(count("DONE"), 1);
     EXPECT_EQ(ObjBase::GetAlpha(pieces[1]), 0);
+}
+
+TEST_F(ScenePuzzles, APuzzleGoesOnWithoutPiecesThatWereDeleted) {
+    const auto puzzle = place(R"(
+components: {ObjectPuzzle: {onCompleteMessage: DONE}}
+children:
+  - {sprite: props/cone, position: [0, 0]}
+  - {sprite: props/cone, position: [150, 0]}
+  - {sprite: props/cone, position: [300, 0]})");
+    const auto pieces = puzzle->children();
+    pieces[0]->setX(150);
+    pieces[1]->setX(0);
+    pieces[2]->setX(450);
+    stroke({{450, 0}, {400, 0}});
+    pieces[2]->destroy();
+    moveTo({300, 0});
+    letGo();
+    stroke({{150, 0}, {0, 0}});
+    letGo();
+    runFrames();
+    EXPECT_EQ(count("DONE"), 1);
 }
 
 TEST_F(ScenePuzzles, APartReportsOnceWhenItsLivingPartnersAreNear) {
