@@ -35,7 +35,7 @@ void ObjectDoor::onGlobalSlideAction(Vec2) {
     if (glm::length(stroke) < toActionLength || !pointsTheRightWay(stroke))
         return;
     SendMessage(onSlideMessage);
-    if (!collider)
+    if (!collider) // The message has deleted the door.
         return;
     tween(object()).scaleTo(scaleTo).seconds(openTime);
     collider->setEnabled(false);
