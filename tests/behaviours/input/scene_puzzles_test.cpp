@@ -121,7 +121,7 @@ children:
     pieces[0]->setX(150);
     pieces[1]->setX(0);
     pieces[2]->setX(450);
-    stroke({{450, 0}, {400, 0}});
+    stroke({{450, 0}, {400, 0}}); // The third piece goes while it is held.
     pieces[2]->destroy();
     moveTo({300, 0});
     letGo();
