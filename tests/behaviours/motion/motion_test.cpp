@@ -195,6 +195,23 @@ TEST_F(Motion, TheScaleFollowsThePlaceOnTheWay) {
     }
 }
 
+TEST_F(Motion, AWobbleThatStartsItselfAgainStartsFromWhereTheFirstBegan) {
+    // The last frame of a run leaves the object a little off its place, where a new run started by
+    // the finish message would otherwise begin.
+    const auto object = placeWith("ObjectOscillator: {startOnAwake: true, dir: 1, maxDY: 0, oscillNum: 2.25,"
+                                  "messageOnFinish: again, messageToStart: again}");
+    runFor(3.5);
+    EXPECT_EQ(count("again"), 3);
+    object->get<ObjectOscillator>()->Stop();
+    EXPECT_EQ(object->localPosition(), Vec3(0));
+}
+
+TEST_F(Motion, AMoveOfNoLengthStillTakesItsTime) {
+    placeWith("ObjectMoveTo: {startOnAwake: true, moveTime: 0.5, loop: true, onLoopMessage: lap}");
+    runFor(1.1);
+    EXPECT_EQ(count("lap"), 2);
+}
+
 TEST_F(Motion, RunsReportTheirEndOnce) {
     placeWith("ObjectOscillator: {startOnAwake: true, messageOnFinish: wobbled}");
     placeWith("ObjectMove: {loop: false, onFinishMessage: slid}");
@@ -317,7 +334,8 @@ TEST_F(Motion, ASecondTapDoesNotRestartASpin) {
     EXPECT_NEAR(wheel->localAngle(), 90, 0.01);
 }
 
-TEST_F(Motion, ChildrenDanceOnTheirEllipseEvenWhenItIsFlat) {
+// Each ring loses a child at the end of its case, and dances on without it through the next one.
+TEST_F(Motion, ChildrenDanceOnTheirEllipseEvenWhenItIsFlatOrOneIsGone) {
     const struct {
         const char* children;
         Vec3 lastAfterAQuarter;
@@ -386,10 +404,25 @@ TEST_F(Motion, AThrowLandsWhereItEnteredATaggedTargetUnlessItMeetsAnObstacleToo)
     EXPECT_THAT(diary, ElementsAre("target", "obstacle"));
 }
 
+TEST_F(Motion, AThrowBeforeTheStartKeepsTheBodysLocks) {
+    const auto stone =
+        build("components: {Body: {isKinematic: true, lock: plane}, SphereCollider: {radius: 5},"
+              "ObjectBallistic: {floorY: -100, targetTag: ITEM}}",
+              level);
+    const auto ballistic = stone->get<ObjectBallistic>();
+    ballistic->Throw();
+    runFrames();
+    ballistic->Disable();
+    ballistic->Enable();
+    EXPECT_EQ(stone->get<Body>()->lock, Lock::plane);
+}
+
 TEST(Ballistics, TheParabolaForAiming) {
     EXPECT_NEAR(ObjectBallistic::calcY({10, 5, 0}, 160, {30, 49, 0}, 9.8f), 127.5, 0.01);
     EXPECT_EQ(ObjectBallistic::calcY({10, 5, 0}, 160, {0, 49, 0}, 9.8f), 5);
     EXPECT_NEAR(ObjectBallistic::calcMaxDist({30, 49, 0}, 44.1f, 9.8f), 270, 0.01);
+    // Too high to reach: as far as the crest.
+    EXPECT_NEAR(ObjectBallistic::calcMaxDist({30, 49, 0}, 500, 9.8f), 150, 0.01);
 }
 
 TEST_F(Motion, AStoppedJetFinishesItsSquirtAndComesBackWhole) {
