@@ -178,6 +178,15 @@ TEST_F(ClipBehaviours, TheFadeAnimatorRisesFallsAndReports) {
     EXPECT_THAT(diary, ElementsAre("go", "finish", "loop", "loop"));
 }
 
+TEST_F(ClipBehaviours, AFadeThatStartsItselfOnItsFinishGoesOn) {
+    const auto fade = placeWith("MeshRenderer: {}, ObjectAnimatorFade: {fadeTime: 0.5, frontAndBack: true,"
+                                "playOnAwake: true, onFinishMessage: again, messageToStart: again}")
+                          ->get<ObjectAnimatorFade>();
+    runFor(1.25);
+    EXPECT_EQ(count("again"), 1);
+    EXPECT_NEAR(fade->getAlpha(), 0.5, 0.05);
+}
+
 TEST_F(ClipBehaviours, MotionDrivesAClipBothWays) {
     const auto cart = place(R"(
 components: {ClipPlayer: {clip: endless, playOnStart: false}, ObjectAnimatorOnMove: {rate: [0, 0.01, 0]}})");
