@@ -72,7 +72,11 @@ void GameMoxtable::grow(Hill& hill) {
 }
 
 void GameMoxtable::overfill(const Hill& hill) {
-    mistakes.add();
+    // When more mistakes are allowed than there are hills, hills that have all grown over would leave
+    // the level waiting for ever, so that costs whatever mistakes are left.
+    const bool allOver =
+        std::ranges::all_of(hills, [&](const Hill& one) { return one.height >= maxHillsHeight; });
+    mistakes.add(allOver ? maxFailCount : 1);
     playAudio(onOverfillAudio);
     showEffect("leaves", object(), hill.heap->object().position());
     SendMessage(onOverfillMessage);

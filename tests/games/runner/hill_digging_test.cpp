@@ -35,9 +35,21 @@ TEST(HillDigging, AfterLossesAFullHillCountsOnceAndDigsGoDeeper) {
     const auto game = startAtDefaults();
     EXPECT_EQ(gaugeText(), "5");
     EXPECT_FLOAT_EQ(game->getDecreaseHeight(), 0.2f);
-    runFor(30);
-    EXPECT_EQ(gaugeText(), "1");
+    for (int dig = 0; dig < 30; ++dig) { // The lower left hill is kept flat, the others grow over.
+        Hand().tap("button-left-down");
+        runFor(1.1);
+    }
+    EXPECT_EQ(gaugeText(), "2");
     EXPECT_NEAR(game->getDecreaseHeight(), 0.467f, 0.001f);
+}
+
+TEST(HillDigging, AfterLossesFourHillsGrownOverAtOnceStillLose) {
+    loseBefore("molehills", 3);
+    const auto game = startAtDefaults();
+    EXPECT_EQ(gaugeText(), "6");
+    ASSERT_TRUE(runUntil([&] { return !game->isPlaying(); }, 40));
+    EXPECT_EQ(gaugeText(), "0");
+    EXPECT_TRUE(runUntil([] { return Game::failsInRow() == 4; }, 5));
 }
 
 } // namespace
