@@ -26,6 +26,7 @@ void GameSwampJump::Init() {
 
     finishObject = findWithNameDeep(finishObjectName);
     finishSteps = roundHalfEven(finishObjectDist / itemsDist.y);
+    finishRowsLeft = finishSteps + 1;
     banks = GetChilds(findWithNameDeep("BANKS"));
     initItemsField();
 
@@ -52,7 +53,7 @@ void GameSwampJump::initItemsField() {
         NX = 2 * floorToInt(cellsOnScreen.x) + 1;
     indexWay.assign(waysCount, NX / 2);
     indexJumper = {NX / 2, std::max(NY / 2 - 2, 0)};
-    itemsField.assign(indexJumper.y, Row(NX));
+    itemsField.assign(indexJumper.y, Row{std::vector<Ref<Object>>(NX)});
     for (int iy = indexJumper.y; iy < NY; ++iy)
         addRow(iy - indexJumper.y, iy);
 }
@@ -69,15 +70,16 @@ int GameSwampJump::nextIndex(int column) const {
 }
 
 GameSwampJump::Row GameSwampJump::getItemsLine(int steps, int iy) {
-    Row row(NX);
-    if (steps > gameStepsMax)
+    Row row{std::vector<Ref<Object>>(NX), steps > gameStepsMax};
+    if (row.isPastTheEnd)
         return row;
     const Vec3 origin = jumper->object().position();
     for (int column = 0; column < NX; ++column) {
-        row[column] = makeCell(std::ranges::count(indexWay, column) > 0, steps);
-        if (row[column])
-            row[column]->setPosition({itemsDist.x / 2 * (column - NX / 2),
-                                      origin.y + itemsDist.y * (iy - indexJumper.y), origin.z + 10});
+        const Ref<Object> cell = makeCell(std::ranges::count(indexWay, column) > 0, steps);
+        row.cells[column] = cell;
+        if (cell)
+            cell->setPosition({itemsDist.x / 2 * (column - NX / 2),
+                               origin.y + itemsDist.y * (iy - indexJumper.y), origin.z + 10});
     }
     return row;
 }
@@ -116,7 +118,7 @@ int GameSwampJump::getRandomIndex(const std::vector<Vec3>& properties, int steps
 Ref<Object> GameSwampJump::walkableAt(Place place) const {
     if (place.x < 0 || place.x >= NX)
         return nullptr;
-    const auto cell = itemsField.at(place.y)[place.x];
+    const auto cell = itemsField.at(place.y).cells[place.x];
     return cell && cell->tag() == GameSwampJump_Item::walkableTag ? cell : nullptr;
 }
 
@@ -131,20 +133,26 @@ std::optional<GameSwampJump::Place> GameSwampJump::getNearestItem(int column, in
 }
 
 void GameSwampJump::scrollField(int dy) {
-    const auto scroll = [&](Ref<Object> thing) {
-        if (thing)
-            tween(thing).moveBy({0, -itemsDist.y * dy, 0}).seconds(jumpTime).ease(Ease::linear);
+    const auto scroll = [&](Ref<Object> thing, int rows) {
+        if (thing && rows > 0)
+            tween(thing).moveBy({0, -itemsDist.y * rows, 0}).seconds(jumpTime).ease(Ease::linear);
     };
     for (const Row& row : itemsField)
-        std::ranges::for_each(row, scroll);
-    std::ranges::for_each(banks, scroll);
-    if (gameStepsMax - gameSteps <= finishSteps)
-        scroll(finishObject);
+        for (const Ref<Object>& cell : row.cells)
+            scroll(cell, dy);
+    for (const Ref<Object>& bank : banks)
+        scroll(bank, dy);
+    if (gameStepsMax - gameSteps <= finishSteps) {
+        // Falls in the last rows bring it early, and then it waits where the jumper is.
+        const int rows = std::min(dy, finishRowsLeft);
+        finishRowsLeft -= rows;
+        scroll(finishObject, rows);
+    }
 }
 
 void GameSwampJump::shiftField(int dy) {
     for (int iy = NY - dy; iy < NY; ++iy) {
-        std::ranges::for_each(itemsField.front(), deleteObj);
+        std::ranges::for_each(itemsField.front().cells, deleteObj);
         itemsField.pop_front();
         addRow(iy + gameSteps - indexJumper.y, iy);
     }
@@ -216,8 +224,8 @@ void GameSwampJump::checkJumperPlace() {
         return;
     if (const auto cell = walkableAt(indexJumper))
         cell->getOrAdd<GameSwampJump_Item>()->Activate({this, &GameSwampJump::checkJumperPlace});
-    else if (gameSteps < gameStepsMax)
-        fallIn();
+    else if (gameSteps < gameStepsMax && !itemsField.at(indexJumper.y).isPastTheEnd)
+        fallIn(); // Beyond the paths, to which falls may bring it before the last hop, lies the shore.
 }
 
 void GameSwampJump::fallIn() {

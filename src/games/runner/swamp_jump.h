@@ -47,7 +47,10 @@ protected:
     void onKeyboardRight() override { onJumpRight(); }
 
 private:
-    using Row = std::vector<Ref<Object>>;
+    struct Row {
+        std::vector<Ref<Object>> cells; ///< By column; empty where there is open water.
+        bool isPastTheEnd = false;      ///< Open water beyond the last hop, where the far shore lies.
+    };
     using Place = glm::ivec2; ///< A column, and a row counted from the bottom.
 
     void correctParams();
@@ -82,6 +85,7 @@ private:
     std::vector<Ref<Object>> banks;
     Ref<Object> finishObject;
     int finishSteps = -1;
+    int finishRowsLeft = 0; ///< That the far shore has still to come, down to the jumper's row.
 
     Ref<ClipPlayer> jumper;
     Place indexJumper; ///< The row never changes.

@@ -65,6 +65,26 @@ TEST(SwampJump, AFallThrowsTheJumperOnUncountedAndTheLastHopWinsAnywhere) {
     EXPECT_NEAR(Scene::findByName("FINISH")->position().y, -4 * 150, 0.1f);
 }
 
+TEST(SwampJump, FallsInTheLastRowsCostNothingMoreOnTheShore) {
+    startZigzag("tag: ITEM", "gameStepsMax: 6");
+    hop(Key::left);
+    hop(Key::right);
+    for (int fall = 0; fall < 2; ++fall) { // Off the field, and thrown on to the next row.
+        hop(Key::right);
+        runFor(0.52);
+    }
+    EXPECT_EQ(gaugeText(), "1");
+    const auto shore = Scene::findByName("FINISH");
+    EXPECT_NEAR(shore->position().y, -4 * 150, 0.1f) << "it has come as far as the jumper";
+    hop(Key::left); // Past the paths, which the falls have brought a hop early.
+    EXPECT_EQ(gaugeText(), "1");
+    EXPECT_TRUE(Game::currGame->isPlaying());
+    hop(Key::right);
+    EXPECT_FALSE(Game::currGame->isPlaying());
+    EXPECT_EQ(Game::currGame->currStars(), 1);
+    EXPECT_NEAR(shore->position().y, -4 * 150, 0.1f);
+}
+
 TEST(SwampJump, WithNoCellAheadTheJumperStaysWhereItFell) {
     startZigzag("tag: Untagged");
     hop(Key::right);
