@@ -49,6 +49,24 @@ TEST(StepJump, AStepIntoTheWaterIsTakenBackAndAJumpCountsTheWholeStone) {
     EXPECT_FALSE(row->find("wide-1"));
 }
 
+TEST(StepJump, ALandingAwayFromTheWalkersPlaceCountsNothingAndSlidesTheRowOn) {
+    startFord("wide");
+    const auto row = Scene::findByName("STEPS");
+    move(Key::left);
+    const auto walker = Scene::findByName("WALKER");
+    ASSERT_EQ(walker->parent()->parent()->name(), "wide-2");
+    walker->parent()->moveBy({-400, 0, 0}); // Carried off, as a drifting stone would carry it.
+    move(Key::left);
+    runFor(0.4); // The row slides at 1000 units a second until the walker is back in its place.
+    EXPECT_EQ(walker->parent()->parent()->name(), "wide-4");
+    EXPECT_NEAR(walker->position().x, 0, 0.1f);
+    EXPECT_NEAR(row->position().x, 1200, 0.1f);
+    EXPECT_EQ(Scene::findByName("PROGRESS")->get<ProgressBar>()->GetCount(), 2);
+    EXPECT_EQ(gaugeText(), "3");
+    move(Key::left);
+    EXPECT_EQ(Scene::findByName("PROGRESS")->get<ProgressBar>()->GetCount(), 4);
+}
+
 TEST(StepJump, AFishThatHasDivedCostsOneLifeUntilItHasSurfaced) {
     startFord("diver"); // No fixed stone is to be had, though the row asks for them.
     move(Key::left);
