@@ -53,6 +53,23 @@ TEST(Race, ABonusComesOnlyAtOneStarAndTheLastLifeLeavesTheBar) {
     EXPECT_TRUE(runUntil([] { return Game::failsInRow() == 1; }, 3));
 }
 
+TEST(Race, AnItemThatLoopsComesBackFromTheHorizonToPassAgain) {
+    const auto racer = build("{name: RACER, position: [0, -192]}");
+    const auto item = build("{name: rock, sprite: effects/ripple, position: [10, 100], components: "
+                            "{GameRace_Item: {autoLoop: true}}}");
+    const auto travel = item->get<GameRace_Item>();
+    travel->racer = racer;
+    travel->goTime = 1;
+    int passes = 0;
+    travel->onCompleteAction = Callback<int>::unowned([&](int) { ++passes; });
+    runFor(1.05);
+    EXPECT_EQ(passes, 1);
+    EXPECT_THAT(item->position(), isNear({10, 100, 0}, 1));
+    EXPECT_NEAR(ObjBase::GetAlpha(item), 0.05f, 0.04f) << "fading in again from nothing";
+    runFor(1);
+    EXPECT_EQ(passes, 2);
+}
+
 TEST(Race, EasesAfterLossesAndABonusGivesALifeBack) {
     loseBefore("river", 2);
     const auto race = startRace(0);
