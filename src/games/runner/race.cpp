@@ -8,6 +8,7 @@
 #include "flow/hud/interface.h"
 #include "flow/hud/progress_bar.h"
 #include "games/common/show_effect.h"
+#include "games/common/sound_length.h"
 #include "games/common/touchable.h"
 
 REGISTER_COMPONENT(GameRace);
@@ -115,7 +116,7 @@ void GameRace::onObstacleCome(int id) {
     Delete(item);
     Log::info("crash: life={}", lifeCount());
     if (crashes.isUsedUp()) {
-        startTask(GameFail(crashAudio ? crashAudio->length() : 0));
+        startTask(GameFail(lengthOf(crashAudio)));
         stopRace();
     }
 }

@@ -8,6 +8,7 @@
 #include "flow/cards/menu.h"
 #include "flow/hud/progress_bar.h"
 #include "games/common/show_effect.h"
+#include "games/common/sound_length.h"
 
 REGISTER_COMPONENT(GameStepJump);
 REGISTER_COMPONENT(GameStepJump_Step);
@@ -262,6 +263,6 @@ void GameStepJump::OnFailStep() {
 }
 
 Task GameStepJump::IEGameFail() {
-    co_await Wait::seconds(onFailAudio ? onFailAudio->length() : 0);
+    co_await Wait::seconds(lengthOf(onFailAudio));
     GameFail();
 }
