@@ -3,8 +3,9 @@
 #include "flow/game.h"
 #include "games/common/mistake_counter.h"
 
-/// Four hills of earth keep growing around a digger, and one that reaches the top is a mistake. When
-/// their supply of earth is used up, digging them all flat wins.
+/// Four hills of earth keep growing around a digger, and one that reaches the top is a mistake; all of
+/// them at the top at once lose the level. When their supply of earth is used up, digging them all
+/// flat wins.
 ///
 /// Hills and their indicators are progress bars. By the numbers in their names they stand at the lower
 /// left, the upper left, the upper right and the lower right.
