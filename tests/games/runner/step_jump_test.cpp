@@ -76,6 +76,12 @@ TEST(StepJump, AFishThatHasDivedCostsOneLifeUntilItHasSurfaced) {
     EXPECT_TRUE(runUntil([] { return gaugeText() == "1"; }, 4));
 }
 
+TEST(StepJump, OneLossShortensTheWayTo26PlacesAndAllowsAFourthFall) {
+    loseBefore("ford", 1);
+    EXPECT_EQ(startFord("wide")->maxCount, 26);
+    EXPECT_EQ(gaugeText(), "4");
+}
+
 TEST(StepJump, EasesAfterLossesAndLaysARowThoughNoStoneIsDue) {
     loseBefore("ford", 4);
     const auto ford = startFord("late, pad");
