@@ -1,32 +1,41 @@
 #include "games/runner/gathering_run.h"
 
 #include "core/account.h"
+#include "engine/animation/clip_player.h"
+#include "flow/hud/progress_bar.h"
 #include "games/runner/track_fixture.h"
 
 namespace {
 
 /// A track of one kind of segment, with the controller at its defaults but for `fields`.
 /// The first two segments are copies of it too, so its things are ahead of the walker from the start.
-Ref<GameRun> startRun(std::string_view fields, std::string_view things = "") {
+Ref<GameRun> startRun(std::string_view fields, std::string_view things = "",
+                      std::string_view level = "{id: track}") {
     addResource(Resources::Kind::scene, "track",
                 fmt::format(R"(
 components:
-  GameRun: {{ownLevel: {{id: track}}, ways: [[0, 0, 0], [0, 100, 20]], {}}}
+  GameRun: {{ownLevel: {}, ways: [[0, 0, 0], [0, 100, 20]], {}}}
 children:
   - {{name: WALKER, template: cast/timpo, components: {{ObjectAnimationPlayer: {{clips: [cast/run, cast/bump]}}}}}}
   - {{name: SEGMENTS, children: [{{name: segment, children: [{}]}}]}}
   - {{name: PROGRESS, components: {{ProgressBar: }}}}
   - {{name: PROGRESS-FAIL, components: {{ProgressBar: }}}})",
-                            fields, things));
+                            level, fields, things));
     return startLevel("track").as<GameRun>();
+}
+
+float walkersClipSpeed() {
+    return Scene::findByName("WALKER")->get<ClipPlayer>()->clipSpeed();
 }
 
 TEST(GatheringRun, SpeedsUpWithEachCycleByTheItemsCaught) {
     startRun("", "{tag: ITEM, position: [300, 0]}, {tag: ITEM, position: [600, 0]}, {tag: ITEM, position: "
                  "[800, 100]}");
     EXPECT_NEAR(trackSpeed(), 100, 1);
+    EXPECT_NEAR(walkersClipSpeed(), 1, 0.01);
     runFor(10.5);
     EXPECT_NEAR(trackSpeed(), 100 + 400 * 2 / 20, 1);
+    EXPECT_NEAR(walkersClipSpeed(), 1 + 1 * 2 / 20.0, 0.01);
 }
 
 TEST(GatheringRun, LosesAStarAtOneAndTwoMistakesAndTheLevelAtFive) {
@@ -48,6 +57,54 @@ TEST(GatheringRun, MissedItemsCanCountAndABonusForgivesOneOnce) {
     EXPECT_EQ(gaugeText(), "4");
     EXPECT_EQ(Scene::findAllByTag("BONUS").size(), bonuses - 1);
 }
+
+struct Bumps {
+    const char* name;
+    float gap; ///< Seconds between two obstacles.
+    const char* lives;
+};
+
+class GatheringRunBumps : public testing::TestWithParam<Bumps> {};
+
+/// The walker is running again when the second comes.
+TEST_P(GatheringRunBumps, ABumpWithinASecondOfTheLastCostsNoLife) {
+    startRun("", fmt::format("{{tag: OBSTACLE, position: [300, 0]}}, {{tag: OBSTACLE, position: [{}, 0]}}",
+                             300 + 100 * GetParam().gap));
+    ASSERT_TRUE(runUntil([] { return gaugeText() == "4"; }));
+    runFor(GetParam().gap + 0.3);
+    EXPECT_EQ(gaugeText(), GetParam().lives);
+}
+
+INSTANTIATE_TEST_SUITE_P(, GatheringRunBumps,
+                         testing::Values(Bumps{"LessThanASecondApart", 0.9f, "4"},
+                                         Bumps{"MoreThanASecondApart", 1.2f, "3"}),
+                         [](const auto& info) { return info.param.name; });
+
+struct Narrowing {
+    int losses;
+    float obstacleX; ///< It comes by 38 units off the walker's line, 0.01 s later for each unit.
+    bool met;
+};
+
+class GatheringRunNarrowing : public testing::TestWithParam<Narrowing> {};
+
+/// By the clock the run is down to its last star after two seconds. Losses in a row narrow the
+/// obstacles then, to 0.7 of the reach after three.
+TEST_P(GatheringRunNarrowing, ObstaclesNarrowAfterLossesForAPlayerOnTheLastStar) {
+    loseBefore("track", GetParam().losses);
+    const auto run = startRun("", fmt::format("{{tag: OBSTACLE, position: [{}, 38]}}", GetParam().obstacleX),
+                              "{id: track, timeGold: 1, timeSilver: 2, timeCooper: 100}");
+    runFor(5);
+    const auto lives = Scene::findByName("PROGRESS-FAIL")->get<ProgressBar>();
+    EXPECT_EQ(lives->GetCount(), run->failCountMax - (GetParam().met ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(, GatheringRunNarrowing,
+                         testing::Values(Narrowing{0, 400, true}, Narrowing{2, 400, true},
+                                         Narrowing{3, 400, false}, Narrowing{3, 100, true}),
+                         [](const auto& info) {
+                             return fmt::format("After{}At{}", info.param.losses, info.param.obstacleX);
+                         });
 
 TEST(GatheringRun, ManyLivesWidenTheStarsAndTimeAloneCanCostThem) {
     const auto run = startRun("failCountMax: 12, failAddTime: 1");
