@@ -53,6 +53,18 @@ TEST(CompetitionRun, AnOvertakenRivalSpurtsAndTheRaceEndsOnTime) {
     EXPECT_EQ(ACCOUNT::GetStars("track"), 2);
 }
 
+TEST(CompetitionRun, ARivalJustOutOfReachSpurtsAndOneWithinTwiceTheReachIsShoved) {
+    addRace("", 0);
+    startLevel("track");
+    rival()->setX(-110);
+    runFrames(1);
+    EXPECT_THAT(speedOf(rival()), testing::AllOf(testing::Ge(-110 / 2 * 1.25), testing::Le(-110 / 5 * 0.75)))
+        << "it makes up its lag in two to five seconds";
+    rival()->setX(-90);
+    runFrames(1);
+    EXPECT_NEAR(speedOf(rival()), 10 * 20, 1);
+}
+
 struct Dodge {
     const char* name;
     const char* obstacles;
