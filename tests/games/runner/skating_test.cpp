@@ -6,11 +6,11 @@
 
 namespace {
 
-/// The controller at its defaults. Its target is out of the skater's reach.
-Ref<Game> startRink(std::string_view controller) {
+/// The controller at its defaults but for `fields`. Its target is out of the skater's reach.
+Ref<Game> startRink(std::string_view controller, std::string_view fields = "") {
     addResource(Resources::Kind::scene, "rink",
                 fmt::format(R"(
-components: {{{}: {{ownLevel: {{id: rink}}}}}}
+components: {{{}: {{ownLevel: {{id: rink}}, {}}}}}
 children:
   - {{name: PLAYER, position: [0, 600], components: {{Body: {{useGravity: false}}}}}}
   - {{name: POINTER}}
@@ -19,7 +19,7 @@ children:
   - {{name: txt-time, text: a}}
   - {{name: PROGRESS, components: {{ProgressBar: }}}}
   - {{name: PROGRESS-TIME, components: {{ProgressBar: }}}})",
-                            controller));
+                            controller, fields));
     return startLevel("rink");
 }
 
@@ -48,6 +48,25 @@ TEST(Skating, ThePointerKeepsOffColliders) {
     ASSERT_TRUE(runUntil(roundRuns, 2));
     EXPECT_GT(Scene::findByName("POINTER")->position().x, 99);
 }
+
+class SkaterMirroring : public testing::TestWithParam<bool> {};
+
+TEST_P(SkaterMirroring, TurnsToTheWayItSlidesOnlyIfItsPictureFacesRight) {
+    const bool facesRight = GetParam();
+    startRink("GameSkating", fmt::format("playerRight: {}", facesRight));
+    const auto skater = Scene::findByName("PLAYER");
+    const auto isMirrored = [&] { return skater->localScale().z < 0; };
+    Hand hand;
+    hand.key(Key::left);
+    EXPECT_EQ(isMirrored(), facesRight);
+    hand.key(Key::right);
+    EXPECT_EQ(isMirrored(), facesRight) << "it has come to a stop";
+    hand.key(Key::right);
+    EXPECT_FALSE(isMirrored());
+}
+
+INSTANTIATE_TEST_SUITE_P(, SkaterMirroring, testing::Bool(),
+                         [](const auto& info) { return info.param ? "FacesRight" : "FacesElsewhere"; });
 
 TEST(Skating, AVisitStopsTheSkaterWhoThenSlidesOn) {
     const auto rink = startRink("GameSkatingPoints");
