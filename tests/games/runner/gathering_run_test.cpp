@@ -7,21 +7,27 @@
 
 namespace {
 
-/// A track of one kind of segment, with the controller at its defaults but for `fields`.
-/// The first two segments are copies of it too, so its things are ahead of the walker from the start.
-Ref<GameRun> startRun(std::string_view fields, std::string_view things = "",
-                      std::string_view level = "{id: track}") {
+/// A track of the segments that the scene-file text lists, with the controller at its defaults but
+/// for `fields`.
+Ref<GameRun> startRunOn(std::string_view fields, std::string_view segments, std::string_view level) {
     addResource(Resources::Kind::scene, "track",
                 fmt::format(R"(
 components:
   GameRun: {{ownLevel: {}, ways: [[0, 0, 0], [0, 100, 20]], {}}}
 children:
   - {{name: WALKER, template: cast/timpo, components: {{ObjectAnimationPlayer: {{clips: [cast/run, cast/bump]}}}}}}
-  - {{name: SEGMENTS, children: [{{name: segment, children: [{}]}}]}}
+  - {{name: SEGMENTS, children: [{}]}}
   - {{name: PROGRESS, components: {{ProgressBar: }}}}
   - {{name: PROGRESS-FAIL, components: {{ProgressBar: }}}})",
-                            level, fields, things));
+                            level, fields, segments));
     return startLevel("track").as<GameRun>();
+}
+
+/// A track of one kind of segment. The first two segments are copies of it too, so its things are
+/// ahead of the walker from the start.
+Ref<GameRun> startRun(std::string_view fields, std::string_view things = "",
+                      std::string_view level = "{id: track}") {
+    return startRunOn(fields, fmt::format("{{name: segment, children: [{}]}}", things), level);
 }
 
 float walkersClipSpeed() {
@@ -105,6 +111,36 @@ INSTANTIATE_TEST_SUITE_P(, GatheringRunNarrowing,
                          [](const auto& info) {
                              return fmt::format("After{}At{}", info.param.losses, info.param.obstacleX);
                          });
+
+struct Substitution {
+    const char* name;
+    int losses;
+    const char* fields;
+    int least, most; ///< Of the 300 plain segments that are drawn, how many turn into bonus ones.
+};
+
+class GatheringRunBonusSegments : public testing::TestWithParam<Substitution> {};
+
+/// Plain and bonus segments take turns, a cycle lasts a tenth of a second, and the bonus lies off
+/// the walker's lane.
+TEST_P(GatheringRunBonusSegments, ComeMoreOftenForAPlayerInTroubleAgain) {
+    loseBefore("track", GetParam().losses);
+    startRunOn(
+        fmt::format("segsDist: [50, 0, 0], segsSpeedMin: 500, segsSpeedMax: 500, failCountMax: 1000, {}",
+                    GetParam().fields),
+        "{name: plain}, {name: gift, children: [{tag: BONUS, position: [0, 100]}]}", "{id: track}");
+    const LogCapture log;
+    runFor(60);
+    EXPECT_THAT(std::ranges::count(log.lines, "bonus"),
+                testing::AllOf(testing::Ge(GetParam().least), testing::Le(GetParam().most)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, GatheringRunBonusSegments,
+                         testing::Values(Substitution{"NeverWithoutLosses", 0, "failAddTime: 0.1", 0, 0},
+                                         Substitution{"NeverBeforeTheSecondMistake", 1, "failAddTime: 40", 0,
+                                                      0},
+                                         Substitution{"AboutOnceInFour", 1, "failAddTime: 0.1", 45, 120}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(GatheringRun, ManyLivesWidenTheStarsAndTimeAloneCanCostThem) {
     const auto run = startRun("failCountMax: 12, failAddTime: 1");
