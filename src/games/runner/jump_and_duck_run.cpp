@@ -275,6 +275,7 @@ void GameRunNJump::blinkRunner() {
 // The end.
 
 void GameRunNJump::win() {
+    finished = true;
     setRunnerClip(clipDown, 0);
     runner->Sleep();
     if (obstacle)
@@ -285,6 +286,7 @@ void GameRunNJump::win() {
 }
 
 void GameRunNJump::lose() {
+    finished = true;
     if (scenery) {
         scenery->stop();
         if (obstacle) // It belongs to the ground, which now stands.
