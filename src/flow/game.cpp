@@ -241,7 +241,7 @@ void Game::allowPause(bool allowed) {
 }
 
 void Game::showRatingAndClock() {
-    if (const int stars = currStars(); interFace && stars != lastStars) {
+    if (const int stars = keptStars >= 0 ? keptStars : currStars(); interFace && stars != lastStars) {
         interFace->SetStars(stars);
         lastStars = stars;
     }
@@ -350,7 +350,7 @@ void Game::CatchMessage(const std::string& message) {
     } else if (message == Menu::MESSAGE_REPLAY) {
         Close(MESSAGE_RESTART_GAME);
     } else if (message == Menu::MESSAGE_MAIN) {
-        if (started && currLevel)
+        if (started && currLevel && keptStars < 0)
             Analytics::LevelAbort(currLevel->id);
         Close(MESSAGE_MAIN_MENU);
     } else {
@@ -389,11 +389,17 @@ void Game::outMenuFail() {
 // The end.
 
 void Game::GameWin() {
-    const float time = playTime();
     if (hasTimeLimit())
-        GameWin(time < currLevel->timeGold ? 3 : time < currLevel->timeSilver ? 2 : 1, time);
+        GameWin(starsByTime(), playTime());
     else
         GameWin(1, "");
+}
+
+int Game::starsByTime() const {
+    if (!hasTimeLimit())
+        return 1;
+    const float time = playTime();
+    return time < currLevel->timeGold ? 3 : time < currLevel->timeSilver ? 2 : 1;
 }
 
 void Game::GameWin(int stars, float dt) {
@@ -411,8 +417,10 @@ void Game::GameWin(int stars, const std::string& strRes) {
 void Game::GameWin(int stars, float time, const std::string& strRes) {
     if (!claimResult())
         return;
-    Analytics::LevelComplete(currLevel->id, stars, time);
-    recordResult(stars);
+    if (keptStars >= 0)
+        stars = keptStars;
+    else
+        settleWin(stars, time);
     playAudio(soundWin);
     SendMessage(onWinMessage);
     after(winCardDelay, [this, stars, strRes] { outMenuWin(stars, strRes); });
@@ -426,6 +434,26 @@ void Game::GameFail() {
     playAudio(soundFail);
     outMenuFail();
     SendMessage(onFailMessage);
+}
+
+void Game::keepWin(int stars) {
+    if (!currLevel)
+        throw std::logic_error("only a level can be won or lost");
+    if (ended || keptStars >= 0)
+        return;
+    finished = true;
+    keptStars = stars;
+    settleWin(stars, playTime());
+}
+
+void Game::stopClockIn(float seconds) {
+    if (startTime >= 0 && clockStop < 0)
+        clockStop = playTime() + seconds;
+}
+
+void Game::settleWin(int stars, float time) {
+    Analytics::LevelComplete(currLevel->id, stars, time);
+    recordResult(stars);
 }
 
 bool Game::claimResult() {

@@ -142,9 +142,20 @@ protected:
         return component;
     }
 
-    /// Seconds of play so far, pauses left out.
-    float playTime() const { return now() - startTime; }
+    /// Seconds of play so far, pauses left out. It stands once `stopClockIn` has set it.
+    float playTime() const { return clockStop >= 0 ? clockStop : now() - startTime; }
     static bool hasTimeLimit() { return currLevel && currLevel->timeCooper > 0; }
+
+    // A win that is shown only after a last sound or clip.
+
+    /// Ends play and records the win now, so that a kill or a way out of the level in the wait loses
+    /// nothing. These stars stand: the `GameWin` that ends the wait shows them and records no more.
+    void keepWin(int stars);
+    /// Stops the play clock where it will stand `seconds` of play from now, so that a win kept now
+    /// is rated by the time at which its card is due.
+    void stopClockIn(float seconds);
+    /// As `GameWin()` rates: by the level's times, one star when it has none.
+    int starsByTime() const;
 
     void initInterface();
     void outTime(float time);
@@ -181,6 +192,7 @@ private:
     void endByMessage(const std::string& message);
     /// False when the level has ended already.
     bool claimResult();
+    void settleWin(int stars, float time);
     void recordResult(int stars);
     void allowPause(bool allowed);
     void handOver();
@@ -192,5 +204,7 @@ private:
     bool playVideo = false;
     bool soundStartPlaying = false;
     float pauseTime = -1;
-    int lastStars = -1; ///< As the HUD shows them.
+    float clockStop = -1; ///< Where the play clock stands once a win is kept; below 0 while it runs.
+    int keptStars = -1;   ///< Of a win that is recorded ahead of its card.
+    int lastStars = -1;   ///< As the HUD shows them.
 };

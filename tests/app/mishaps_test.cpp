@@ -2,6 +2,7 @@
 
 #include "core/account.h"
 #include "engine/platform/headless/headless.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "playing/level_run.h"
 #include "playing/levels.h"
@@ -46,6 +47,46 @@ TEST_F(Mishaps, AKillInTheVeryFrameOfAWinLosesNothing) {
     pressStart(hand);
     awaitScreen(hand, "scene-1A");
     EXPECT_EQ(ACCOUNT::GetStars("scene-1"), 3);
+}
+
+/// Thrown from the first frame after level 1's win is decided, before its card is due.
+struct WinIsDecided {};
+
+/// Plays level 1 up to the wait between the end of its play and its card: the last sound of the
+/// run is let finish first.
+void winFirstLevelUpToItsCard(Hand& hand, const ResultWatch& results) {
+    bool played = false;
+    hand.afterFrame = [&] {
+        const Ref<Game> level = Game::currGame;
+        if (level && level->isPlaying())
+            played = true;
+        else if (played && Game::pauseCount == 0)
+            throw WinIsDecided{};
+    };
+    EXPECT_THROW(LevelRun(hand, results, Playable::named("scene-1"), 1).play(PlayerKind::win), WinIsDecided);
+    hand.afterFrame = nullptr;
+    EXPECT_FALSE(Scene::findByName("MENU-WIN"));
+}
+
+TEST_F(Mishaps, AKillBeforeTheCardOfAWinLosesNothing) {
+    EXPECT_EXIT((launchIntoFirstLevel(hand), winFirstLevelUpToItsCard(hand, results), raise(SIGKILL)),
+                testing::KilledBySignal(SIGKILL), "");
+
+    launch(hand);
+    passAgeScreen(hand);
+    pressStart(hand);
+    awaitScreen(hand, "scene-1A");
+    EXPECT_EQ(ACCOUNT::GetStars("scene-1"), 3);
+}
+
+TEST_F(Mishaps, LeavingBeforeTheCardOfAWinKeepsIt) {
+    launchIntoFirstLevel(hand);
+    winFirstLevelUpToItsCard(hand, results);
+    hand.tap("button-pause");
+    hand.choose("MENU-PAUSE", "button-menu");
+    const Ref<Object> map = awaitScreen(hand, "index");
+    EXPECT_EQ(fullStars(map->find("slot-1")), 3);
+    EXPECT_THAT(results.stars, testing::ElementsAre(3));
 }
 
 TEST_F(Mishaps, AReadOnlyFolderDoesNotStopTheStory) {

@@ -20,6 +20,11 @@ constexpr Skill slowChild{.lateness = 0.5f, .scatter = 20, .hasKeys = false};
 /// Leaves a player's script. It is no `std::exception`, so that nothing else catches it.
 struct PlayIsOver {};
 
+/// A solved picture is won at once, but its card waits for a tap on the finish button.
+bool waitsForFinishTap() {
+    return Scene::findByName("button-finish") && !Scene::findByName("MENU-WIN");
+}
+
 std::uint64_t hashOfLevel() {
     return hashObjects([](const Object& object) { return object.isHeld(); });
 }
@@ -61,11 +66,13 @@ void LevelRun::play(PlayerKind kind) {
 void LevelRun::playScript(Player::Script script, Skill skill, bool withPause) {
     const float start = Time::playNow();
     Play play(hand, skill, seed, [&] {
-        notePlayTime(Time::playNow() - start);
-        if (hasResult() || played > longestPlay)
+        const float seconds = Time::playNow() - start;
+        if (!hasResult())
+            notePlayTime(seconds);
+        if ((hasResult() && !waitsForFinishTap()) || seconds > longestPlay)
             throw PlayIsOver{};
         // A gesture is let finish, unless the finger seems never to leave the screen.
-        if (withPause && played > expectedSeconds * (hand.finger() ? 0.7f : 0.4f)) {
+        if (withPause && !hasResult() && played > expectedSeconds * (hand.finger() ? 0.7f : 0.4f)) {
             withPause = false;
             holdPauseCardOpen();
         }

@@ -147,9 +147,12 @@ void GameAssemble::onReleaseCorrect(int index) {
     if (progress)
         progress->SetCount(currCount);
     finished = currCount >= std::ssize(items);
-    if (finished)
-        startTask(GameWin(sound ? sound->length() : 1));
-    else
+    if (finished) {
+        const float delay = sound ? sound->length() : 1;
+        stopClockIn(delay);
+        keepWin(hasTimeLimit() ? starsByTime() : currStars());
+        startTask(GameWin(delay));
+    } else
         setItems(true);
     SendMessage(onOkMessage);
 }

@@ -194,8 +194,10 @@ void GameFly::flyerLandingComplete() {
     setAnimation(flyer, clipIdle);
     const Vec3 wayBack{flyerSideDV - Vec2(flyer->position()), 0};
     Tween& scroll = tween(objLocation).moveTo(objLocation->position() + wayBack).ease(Ease::linear);
-    if (finished)
+    if (finished) {
+        keepWin(currStars());
         scroll.then(this, &GameFly::onFinish);
+    }
 }
 
 // Falling.

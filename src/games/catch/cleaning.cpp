@@ -34,9 +34,11 @@ void GameCleaner::onClean() {
     const Sound sound = rndOnCleanSound.pick(onCleanSounds);
     playAudio(sound);
     SendMessage(onCleanMessage);
-    finished = count == std::ssize(items);
-    if (finished)
+    if (count == std::ssize(items)) {
+        stopClockIn(lengthOf(sound));
+        keepWin(starsByTime());
         startTask(FinishGame(lengthOf(sound)));
+    }
 }
 
 Task GameCleaner::FinishGame(float delay) {

@@ -253,7 +253,7 @@ void GameCheckUley::settleSting() {
 
 Task GameCheckUley::GameWin(float delay) {
     started = false;
-    finished = true;
+    keepWin(currStars());
     co_await Wait::seconds(delay);
     Game::GameWin(currStars(), "mistakes", stings.count());
 }

@@ -179,6 +179,8 @@ Task GameCatchMulti::NextRound(float delay) {
 
 Task GameCatchMulti::GameEnd(float delay) {
     finished = true;
+    if (failCount < maxFailCount)
+        keepWin(currStars());
     co_await Wait::seconds(delay);
     if (failCount < maxFailCount)
         GameWin(currStars(), "mistakes", failCount);

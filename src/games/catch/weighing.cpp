@@ -201,7 +201,7 @@ void GameBallanceLoad::onReleaseCorrect(GameBallanceLoad_Target& target, int ind
     progressList.at(0)->SetCount(weightLeft);
     progressList.at(1)->SetCount(weightRight);
     if (weightLeft == weightRight && getFreeItemsCells() == 0) {
-        finished = true;
+        keepWin(currStars());
         startTask(GameWin(praise ? praise->length() : 1));
     }
 }

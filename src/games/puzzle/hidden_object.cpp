@@ -93,7 +93,8 @@ void GameHiddenObject::discover(Ref<Object> item) {
     showEffect("sparkles", object(), item->position());
     flyOff(item, flightHeight);
     if (count >= maxCount) {
-        finished = true;
+        stopClockIn(lengthOf(sound));
+        keepWin(starsByTime());
         startTask(onFinish(lengthOf(sound)));
     }
 }

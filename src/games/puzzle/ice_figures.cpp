@@ -132,6 +132,8 @@ void GameIceFigures::onPlaced(Ref<Object> figure) {
     playAudio(onCorrectAudio);
     SendMessage("RIGHT");
     finished = currCount >= std::ssize(items);
+    if (finished)
+        keepWin(currStars());
     startTask(finished ? GameWin(roundPause) : StartRound(roundPause));
 }
 

@@ -225,6 +225,7 @@ void GamePuzzleFind::GameWinPuzzle() {
     if (!buttonFinish)
         return win();
     started = false;
+    keepWin(currStars());
     buttonFinish.show();
     SendMessage(onFinishMessage);
 }

@@ -97,5 +97,9 @@ void GameSelectFrom::onTap(int id) {
     progress->SetCount(count);
     const Sound& sound = isCorrect ? onCorrectAudio : onWrongAudio;
     playAudio(sound);
+    if (finished) {
+        stopClockIn(lengthOf(sound));
+        keepWin(starsByTime());
+    }
     startTask(NextRound(lengthOf(sound)));
 }

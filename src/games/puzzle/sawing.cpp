@@ -75,9 +75,15 @@ void GameSawTree::soundStroke(float rate) {
 }
 
 void GameSawTree::finishCut() {
-    finished = true; // The clock may not take the level away while its end is shown.
-    for (const auto& reactor : reactors)
+    finished = true;  // The clock may not take the level away while its end is shown.
+    float ending = 0; // Seconds, until the last reactor rests.
+    for (const auto& reactor : reactors) {
         reactor->Play(endClip);
+        if (const Clip clip = reactor->GetPlayingClip())
+            ending = std::max(ending, clip->length());
+    }
+    stopClockIn(ending);
+    keepWin(starsByTime());
 }
 
 void GameSawTree::winWhenReactorsRest() {

@@ -113,6 +113,7 @@ void TilePuzzle::GameWinPuzzle() {
     awaitsFinishTap = true;
     timePuzzle = playTime();
     starsPuzzle = std::max(currStars(), 1); // An untimed level rates 0, which would be kept as a loss.
+    keepWin(starsPuzzle);
     buttonFinish.show();
     playAudio(audioPuzzleComplete);
 }

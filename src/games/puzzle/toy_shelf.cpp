@@ -210,6 +210,8 @@ void GameToySorting::collect(Ref<Object> toy, float seconds) {
     roundComplete = true;
     progressBar->SetCount(++count);
     SendMessage("RIGHT");
-    if (count >= maxCount && !std::exchange(finished, true))
+    if (count >= maxCount && !std::exchange(finished, true)) {
+        keepWin(currStars());
         startTask(GameWin(std::max(seconds, lengthOf(correctAudio))));
+    }
 }

@@ -115,7 +115,11 @@ void TreadmillRunner::gameWinDelay() {
     started = false;
     finished = true;
     const float soundLeft = IsAudioPlaying() ? audioSource->clip->length() - audioSource->position() : 0;
-    startTask(GameWin(std::max(soundLeft, 0.5f)));
+    const float delay = std::max(soundLeft, 0.5f);
+    stopClockIn(delay);
+    if (const int stars = currStars(); stars > 0 && !isOutOfLives())
+        keepWin(stars);
+    startTask(GameWin(delay));
 }
 
 Task TreadmillRunner::GameWin(float delay) {

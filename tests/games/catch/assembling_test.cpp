@@ -31,10 +31,11 @@ TEST(Assembling, AShuffledPieceFitsOnlyWithin50OfItsOwnPlace) {
     EXPECT_TRUE(Scene::findByName("shown-apple"));
     drop("pear", {0, 100});
     drop("cone", {300, 100});
-    runFor(0.4);
-    EXPECT_EQ(starsOfBareLevel(), 0) << "the win waits for a second";
+    EXPECT_EQ(starsOfBareLevel(), 2) << "kept at once";
+    runFor(1.4);
+    EXPECT_FALSE(Scene::findByName("MENU-WIN")) << "the card waits for the praise";
     runFor(0.3);
-    EXPECT_EQ(starsOfBareLevel(), 2);
+    EXPECT_TRUE(Scene::findByName("MENU-WIN"));
 }
 
 TEST(Assembling, LosesAStarAtOneAndTwoMistakesAndTakesNoDropAfterTheFifth) {

@@ -60,10 +60,12 @@ TEST_F(Sawing, FortyStrokesWinAfterTheLastClipEvenIfTimeRunsOutDuringIt) {
     for (int stroke = 0; stroke < 43 && level->isPlaying(); ++stroke)
         slideTo(x == 0 ? 300 : 0);
     ASSERT_FALSE(level->isPlaying());
-    runFor(2);
-    EXPECT_EQ(ACCOUNT::GetStars("log"), 0);
+    EXPECT_EQ(ACCOUNT::GetStars("log"), 1) << "kept at once";
+    runFor(3);
+    EXPECT_FALSE(Scene::findByName("MENU-WIN"));
+    EXPECT_FALSE(Scene::findByName("MENU-FAIL"));
     runFor(1);
-    EXPECT_EQ(ACCOUNT::GetStars("log"), 1);
+    EXPECT_TRUE(Scene::findByName("MENU-WIN"));
 }
 
 } // namespace

@@ -86,9 +86,11 @@ TEST(SwapPuzzle, TheFinishButtonWaitsThroughAReshuffleAndGivesAStarWithoutAClock
     runFor(1.1);
     EXPECT_FALSE(puzzle->isFinish());
     EXPECT_EQ(ObjBase::GetAlpha(tile(1)), 1);
-    EXPECT_EQ(ACCOUNT::GetStars("table"), 0);
+    EXPECT_EQ(ACCOUNT::GetStars("table"), 1) << "kept once it was solved";
+    runFor(2);
+    EXPECT_FALSE(Scene::findByName("MENU-WIN"));
     Hand().tap("finish");
-    EXPECT_EQ(ACCOUNT::GetStars("table"), 1);
+    EXPECT_EQ(fullStars(Hand().awaitCard("MENU-WIN")), 1);
 }
 
 TEST(SwapPuzzle, TheStarsAreThoseOfTheMomentOfSolving) {

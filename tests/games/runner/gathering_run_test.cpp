@@ -156,10 +156,10 @@ TEST(GatheringRun, EasesAfterLosses) {
     const auto run = startRun("runTime: 20");
     EXPECT_NEAR(run->segsSpeedMax, 233.3, 0.1);
     EXPECT_EQ(gaugeText(), "7");
-    runFor(15.3);
-    EXPECT_EQ(ACCOUNT::GetStars("track"), 0);
+    runFor(16.3); // The card comes a second after the result.
+    EXPECT_FALSE(Scene::findByName("MENU-WIN"));
     runFor(0.4);
-    EXPECT_EQ(ACCOUNT::GetStars("track"), 3);
+    EXPECT_EQ(fullStars(Scene::findByName("MENU-WIN")), 3);
 }
 
 TEST(GatheringRun, EasingLeavesMistakesSwitchedOff) {

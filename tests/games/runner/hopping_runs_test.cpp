@@ -60,10 +60,10 @@ TEST(TimedRun, ReachesTopSpeedJustWithinTheGoldTime) {
     startTimed();
     EXPECT_NEAR(trackSpeed(), 100, 1);
     EXPECT_NEAR(Scene::findByName("WALKER")->get<ClipPlayer>()->clipSpeed(), 1.2, 0.01);
-    runFor(57.2);
-    EXPECT_EQ(ACCOUNT::GetStars("track"), 0);
+    runFor(58.2); // The card comes a second after the result.
+    EXPECT_FALSE(Scene::findByName("MENU-WIN"));
     runFor(0.4);
-    EXPECT_EQ(ACCOUNT::GetStars("track"), 3);
+    EXPECT_EQ(fullStars(Scene::findByName("MENU-WIN")), 3);
 }
 
 TEST(TimedRun, ObstaclesAndBonusesShiftTheGainBySecondsAndShareOneSign) {
