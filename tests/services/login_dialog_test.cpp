@@ -233,6 +233,28 @@ TEST_F(LoginDialog, ThePagesThatNoButtonLeadsToWorkToo) {
     EXPECT_THAT(Files::read("webstore/outbox/0002.eml").value(), HasSubstr("To: " + email));
 }
 
+TEST_F(LoginDialog, AFormSendsOnceHoweverQuicklyItsButtonIsTappedAgain) {
+    registerAnna();
+    openMap();
+    passGate();
+    fillInNewAccount("timpo@example.org", password, password);
+    hand.tap("go");
+    hand.tap("go");
+    hand.wait(2);
+    EXPECT_EQ(shownPage(), "linked") << "a second request would find the address taken";
+
+    press("go");
+    press("forgot");
+    type("email", email);
+    hand.tap("go");
+    hand.tap("go");
+    hand.wait(2);
+    EXPECT_EQ(shownPage(), "reset-sent");
+    // Anna's own confirmation, the one for Timpo's address, and one code.
+    EXPECT_THAT(Files::read("webstore/outbox/0003.eml").value(), HasSubstr("To: " + email));
+    EXPECT_FALSE(Files::exists("webstore/outbox/0004.eml"));
+}
+
 TEST(RegistrationFailedPage, TellsTheFaultsOfOneCodeApartByTheMessage) {
     const std::array<std::string, 3> cases[] = {
         {"0", "bad name or password", "invalid_password"},

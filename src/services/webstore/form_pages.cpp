@@ -39,6 +39,8 @@ void AuthorizationPage::SwitchOn(Action onOn) {
 }
 
 void AuthorizationPage::signIn() {
+    if (!isOn) // A second tap while the page hides would send a second request.
+        return;
     WebStoreManager::Instance->SignIn(UsernameInput->text, PasswordInputField->text, RememberMeToggle->isOn,
                                       {this, &AuthorizationPage::OnComplete});
     SwitchOff();
@@ -56,7 +58,10 @@ void AuthorizationPage::OnComplete(WebStoreOutcome error) {
 
 void EmailPasswordPage::Init() {
     PasswordInputField->password = PasswordInputField2->password = true;
-    RegisterButton->onClick.listen({this, &EmailPasswordPage::OnClick});
+    RegisterButton->onClick.listen({this, [this] {
+                                        if (isOn) // A second tap while the page hides sends nothing.
+                                            OnClick();
+                                    }});
 }
 
 WebStoreCredentials EmailPasswordPage::GetUserLoginData() const {
@@ -158,6 +163,8 @@ void ResetPasswordPage::Init() {
 }
 
 void ResetPasswordPage::requestReset() {
+    if (!isOn)
+        return;
     const auto succeeded = [this] {
         Log::info("Password reset successful");
         onSuccess();
