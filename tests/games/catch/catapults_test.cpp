@@ -1,5 +1,6 @@
 #include "behaviours/motion/ballistic.h"
 #include "core/account.h"
+#include "engine/animation/clip_player.h"
 #include "engine/scene/scene.h"
 #include "flow/hud/progress_bar.h"
 #include "playing/levels.h"
@@ -118,7 +119,7 @@ TEST(CatapultFlight, TheLastPlatformWinsHoldsTheFlyerAndEarnsTheHarderLocation) 
     EXPECT_FALSE(Scene::findByName("easy"));
 }
 
-/// Five things, and a target that `halfPull` hits.
+/// Five things, a target that `halfPull` hits, and Timpo watching.
 void startSlingshot() {
     addResource(Resources::Kind::scene, "sling", R"(
 components:
@@ -130,6 +131,9 @@ components:
     messageToWin: DONE
     onFailMessage: LOST
     messageToFail: LOST
+    onHitMessage: RIGHT
+    onMissMessage: WRONG
+    onWinMessage: CHEER
     targetName: target
     catapultName: sling
     catapultAnimatorName: sling
@@ -149,7 +153,8 @@ children:
       - {name: thing-3, template: throwing/fruit}
       - {name: thing-4, template: throwing/fruit}
       - {name: thing-5, template: throwing/fruit}
-  - {template: bars/row, components: {ProgressBar: {maxCount: 5}}})");
+  - {template: bars/row, components: {ProgressBar: {maxCount: 5}}}
+  - {name: WATCHER, template: onlookers/timpo, position: [-400, 0]})");
     startLevel("sling");
 }
 
@@ -172,6 +177,15 @@ TEST(Slingshot, TheFourthMissFails) {
     startSlingshot();
     shootSeries("----");
     EXPECT_TRUE(Hand().awaitCard("MENU-FAIL"));
+}
+
+TEST(Slingshot, TheOnlookersCheerTheLastHitAsAWin) {
+    startSlingshot();
+    shootSeries("++++");
+    shoot(halfPull);
+    ASSERT_TRUE(runUntil([] { return ACCOUNT::GetStars("sling") > 0; }));
+    runFrames(1);
+    EXPECT_EQ(Scene::findByName("WATCHER")->get<ClipPlayer>()->playingClip()->name(), "cast/cheer");
 }
 
 TEST(Slingshot, AReleaseDuringAFlightLaunchesNothing) {

@@ -1,18 +1,21 @@
 #include "behaviours/motion/ballistic.h"
 #include "core/account.h"
+#include "engine/animation/clip_player.h"
 #include "engine/scene/scene.h"
 #include "flow/hud/progress_bar.h"
 #include "playing/levels.h"
 
 namespace {
 
-/// Two launchers in turn, three things, and a target that is out of reach until it is moved.
+/// Two launchers in turn, three things, a target that is out of reach until it is moved, and Timpo
+/// watching.
 void startLaunchers(std::string_view fields = "") {
     addResource(Resources::Kind::scene, "yard",
                 fmt::format(R"(
 components:
   GameThrowAuto: {{ownLevel: {{id: yard}}, targetName: target, launcherNames: [left, right], launchersQueue: true,
-                  itemProtoSetName: things, floorY: -100, progressBarNames: [PROGRESS], {}}}
+                  itemProtoSetName: things, floorY: -100, progressBarNames: [PROGRESS],
+                  onHitMessage: RIGHT, onMissMessage: WRONG, onWinMessage: CHEER, onFailMessage: TUMBLE, {}}}
 children:
   - {{name: left, template: throwing/spoon-catapult, position: [-300, 0]}}
   - {{name: right, template: throwing/spoon-catapult, position: [300, 0]}}
@@ -20,7 +23,8 @@ children:
   - name: things
     active: false
     children: [{{template: throwing/bun}}, {{template: throwing/bun}}, {{template: throwing/bun}}]
-  - {{template: bars/row}})",
+  - {{template: bars/row}}
+  - {{name: WATCHER, template: onlookers/timpo, position: [-400, 0]}})",
                             fields));
     startLevel("yard");
 }
@@ -36,6 +40,10 @@ void catchAtOnce(Ref<Object> thing) {
     target->setPosition(thing->position());
     runFrames(3);
     target->setY(2000);
+}
+
+std::string watcherClip() {
+    return Scene::findByName("WATCHER")->get<ClipPlayer>()->playingClip()->name();
 }
 
 float counted() {
@@ -59,6 +67,8 @@ TEST(Launchers, ThrowTowardsTheMiddleAndOnlyAHitPassesTheTurn) {
 TEST(Launchers, TheThirdMissLoses) {
     startLaunchers();
     EXPECT_TRUE(runUntil([] { return gaugeText() == "0"; }, 20));
+    runFrames(1);
+    EXPECT_EQ(watcherClip(), "cast/tumble") << "the end, not the last miss";
     EXPECT_TRUE(Hand().awaitCard("MENU-FAIL"));
 }
 
@@ -76,6 +86,7 @@ TEST(Launchers, AnInstantCatchFliesBackAtASaneSpeedAndTheLastFliesAway) {
     Scene::findByName("target")->setPosition(last->position());
     runFrames(12);
     EXPECT_EQ(ACCOUNT::GetStars("yard"), 3);
+    EXPECT_EQ(watcherClip(), "cast/cheer") << "the end, not the last catch";
     ASSERT_TRUE(last);
     EXPECT_GT(last->position().x, 200);
 }
