@@ -37,7 +37,7 @@ void GameThrow::Update_This() {
     if (frozen)
         return;
     if (!isPlaying())
-        return aim.cancel();
+        return slacken();
 
     const PullAim::Gesture gesture = aim.follow(catapult->position(), floorInWorld());
     if (gesture == PullAim::Gesture::pulled)
@@ -49,7 +49,12 @@ void GameThrow::Update_This() {
 
 /// The finger that leaves for the card has not let go to shoot.
 void GameThrow::onPauseStart() {
+    slacken();
+}
+
+void GameThrow::slacken() {
     aim.cancel();
+    updateAnimation(0);
 }
 
 void GameThrow::updateAnimation(float rate) {

@@ -39,6 +39,8 @@ protected:
 private:
     void Restart();
     float floorInWorld() const { return object().position().y + floorY; }
+    /// Forgets the pull, and lets the sling go slack.
+    void slacken();
     void updateAnimation(float rate);
     void ThrowItem(Vec3 velocity);
     void onTarget(int id);

@@ -179,6 +179,18 @@ TEST(Slingshot, TheFourthMissFails) {
     EXPECT_TRUE(Hand().awaitCard("MENU-FAIL"));
 }
 
+TEST(Slingshot, APauseInMidPullLetsTheSlingGoSlack) {
+    startSlingshot();
+    const auto sling = Scene::findByName("sling")->get<ClipPlayer>();
+    Hand hand;
+    pullBack(hand, halfPull);
+    EXPECT_GT(sling->time(), 0);
+    hand.key(Key::back);
+    hand.awaitCard("MENU-PAUSE");
+    EXPECT_EQ(sling->time(), 0);
+    EXPECT_FALSE(Scene::findByName("dot")) << "nor shows where it would have shot";
+}
+
 TEST(Slingshot, TheOnlookersCheerTheLastHitAsAWin) {
     startSlingshot();
     shootSeries("++++");
