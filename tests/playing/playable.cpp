@@ -16,16 +16,27 @@ const Data* findController(const Data& scene) {
     return nullptr;
 }
 
+/// The courses that the stars won before choose between, as the catapult flights name them.
+int coursesOf(const Data& controller) {
+    constexpr int mostStarsBefore = 2;
+    const Data* names = controller.find("locationNames");
+    const int named = names && names->isList() ? static_cast<int>(names->items().size()) : 1;
+    return std::clamp(named, 1, mostStarsBefore + 1);
+}
+
 std::optional<Playable> describe(const std::string& scene) {
     const auto file = Resources::find(Resources::Kind::scene, scene);
     const Data* controller = file ? findController(Data::load(*file)) : nullptr;
     if (!controller)
         return {};
+    std::optional<Playable> playable;
     if (const Data* own = controller->find("ownLevel"))
-        return Playable{scene, controller->key(), readAs<RecordLevel>(*own), false};
-    if (const RecordLevel* level = LEVELS::GetLevelByVisual(scene))
-        return Playable{scene, controller->key(), *level, true};
-    return {};
+        playable = Playable{scene, controller->key(), readAs<RecordLevel>(*own), false};
+    else if (const RecordLevel* level = LEVELS::GetLevelByVisual(scene))
+        playable = Playable{scene, controller->key(), *level, true};
+    if (playable)
+        playable->courses = coursesOf(*controller);
+    return playable;
 }
 
 } // namespace

@@ -12,6 +12,8 @@ struct Playable {
     std::string controller;
     RecordLevel level;
     bool story = false;
+    /// A level may lay out another course once stars are won: the first for none, the last for two.
+    int courses = 1;
 
     /// The story in its order, then the other scenes by name.
     static std::vector<Playable> all();

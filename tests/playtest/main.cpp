@@ -18,9 +18,9 @@ namespace {
 
 void listScenes() {
     for (const Playable& playable : Playable::all())
-        fmt::print(R"({{"scene": "{}", "controller": "{}", "story": {}, "can_lose": {}}})"
+        fmt::print(R"({{"scene": "{}", "controller": "{}", "story": {}, "can_lose": {}, "courses": {}}})"
                    "\n",
-                   playable.scene, playable.controller, playable.story, playable.canLose());
+                   playable.scene, playable.controller, playable.story, playable.canLose(), playable.courses);
 }
 
 /// Opens the scene and plays it; returns the seconds of play.
@@ -32,8 +32,11 @@ float playScene(const Options& options, const ResultWatch& results, float expect
     run.expectedSeconds = expectedSeconds;
     run.shots = options.shots;
     try {
+        const std::string& level = Playable::named(options.scene).level.id;
+        if (options.stars > 0)
+            ACCOUNT::AddResults(level, options.stars);
         for (int loss = 0; loss < options.fails; ++loss)
-            ACCOUNT::AddResults(Playable::named(options.scene).level.id, 0);
+            ACCOUNT::AddResults(level, 0);
         Scene::open(options.scene);
         run.play(options.player);
     } catch (const std::exception& failure) {

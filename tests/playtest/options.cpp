@@ -28,6 +28,8 @@ Options parseOptions(int argc, char** argv) {
     app.add_option("--fps", options.fps, "Frames a second")->check(CLI::Range(10, 1000));
     app.add_option("--fails", options.fails, "Losses in a row before this try")
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--stars", options.stars, "Stars won before, which may choose another course")
+        ->check(CLI::Range(0, 3));
     app.add_flag("--mute", options.mute, "With the sound switched off");
     app.add_option("--shots", shots, "Save pictures in this folder");
     try {

@@ -16,6 +16,7 @@ struct Options {
     int height = 768;
     int fps = 60;
     int fails = 0;
+    int stars = 0; ///< Won before.
     bool mute = false;
     std::filesystem::path shots; ///< Absolute.
 
