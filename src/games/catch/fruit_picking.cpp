@@ -8,6 +8,7 @@
 #include "flow/hud/interface.h"
 #include "flow/hud/progress_bar.h"
 #include "flow/stars.h"
+#include "games/common/onlooker_messages.h"
 #include "games/common/show_effect.h"
 #include "games/common/touchable.h"
 
@@ -77,7 +78,7 @@ void GameItemsCollect::onItemsTap(int id) {
         return;
     fruitOf(items[index])->Take();
     playAudio(rnd.pick(onTakeSound));
-    SendMessage("RIGHT");
+    SendMessage(rightMessage);
 }
 
 void GameItemsCollect::fallItem(int) {
@@ -98,7 +99,7 @@ void GameItemsCollect::lostItem(int id) {
     progress->SetCross(count++);
     progressFail->SetCount(maxFailCount - ++failCount);
     playAudio(onLostSound);
-    SendMessage("WRONG");
+    SendMessage(wrongMessage);
     checkState();
 }
 

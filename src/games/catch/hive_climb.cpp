@@ -8,6 +8,7 @@
 #include "flow/hud/progress_bar.h"
 #include "games/catch/outcome.h"
 #include "games/common/show_effect.h"
+#include "games/common/sound_length.h"
 
 REGISTER_COMPONENT(GameCheckUley);
 
@@ -238,9 +239,9 @@ void GameCheckUley::settleOpening() {
     if (getOpenItemsCount() < std::ssize(items))
         return;
     if (roundCount < maxRoundCount)
-        after(secondsOf(onCorrectAudio), [this] { StartRound(); });
+        after(lengthOf(onCorrectAudio), [this] { StartRound(); });
     else
-        startTask(GameWin(secondsOf(onCorrectAudio)));
+        startTask(GameWin(lengthOf(onCorrectAudio)));
 }
 
 void GameCheckUley::settleSting() {
@@ -248,7 +249,7 @@ void GameCheckUley::settleSting() {
     playAudio(onWrongAudio);
     SendMessage(wrongMessage);
     if (stings.isUsedUp())
-        startTask(GameFail(secondsOf(onWrongAudio)));
+        startTask(GameFail(lengthOf(onWrongAudio)));
 }
 
 Task GameCheckUley::GameWin(float delay) {

@@ -9,6 +9,7 @@
 #include "flow/stars.h"
 #include "games/catch/outcome.h"
 #include "games/common/show_effect.h"
+#include "games/common/sound_length.h"
 
 REGISTER_COMPONENT(GameCatchMulti);
 
@@ -147,7 +148,7 @@ void GameCatchMulti::toyFallComplete() {
     if (failCount < maxFailCount && count < maxCount)
         startTask(NextRound(getDelayTime()));
     else
-        startTask(GameEnd(secondsOf(failCount < maxFailCount ? onCatchAudio : onLostAudio)));
+        startTask(GameEnd(lengthOf(failCount < maxFailCount ? onCatchAudio : onLostAudio)));
 }
 
 void GameCatchMulti::onToyCaught() {

@@ -7,6 +7,7 @@
 #include "flow/hud/interface.h"
 #include "flow/hud/progress_bar.h"
 #include "flow/public.h"
+#include "games/common/onlooker_messages.h"
 #include "games/common/show_effect.h"
 #include "games/common/touchable.h"
 
@@ -172,7 +173,7 @@ void GameBallanceLoad::onReleaseItem(int) {
             return onReleaseCorrect(*pan, currDragIndex);
     }
     playAudio(randomNoAudio.pick(onNoAudios));
-    SendMessage("WRONG");
+    SendMessage(wrongMessage);
 }
 
 bool GameBallanceLoad::hasRoomFor(const GameBallanceLoad_Target& pan, Ref<Object> load) const {
@@ -193,7 +194,7 @@ void GameBallanceLoad::onReleaseCorrect(GameBallanceLoad_Target& target, int ind
     const Sound praise = randomOkAudio.pick(onOkAudios);
     playAudio(praise);
     showEffect("sparkles", object(), cell->position());
-    SendMessage("RIGHT");
+    SendMessage(rightMessage);
     interFace->SetProgressCircle(++stepsCount);
 
     const int weightLeft = targets.at(0)->GetCount(), weightRight = targets.at(1)->GetCount();

@@ -6,6 +6,7 @@
 #include "engine/scene/templates.h"
 #include "flow/hud/interface.h"
 #include "flow/hud/progress_bar.h"
+#include "games/common/onlooker_messages.h"
 #include "games/common/show_effect.h"
 
 REGISTER_COMPONENT(GameCutBranches);
@@ -253,5 +254,5 @@ void GameCutBranches::cutBranch() {
     explosion->Explode();
 
     interFace->SetProgressCircle(++branchCount);
-    SendMessage("RIGHT");
+    SendMessage(rightMessage);
 }

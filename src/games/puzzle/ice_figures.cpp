@@ -4,6 +4,7 @@
 #include "engine/animation/tween.h"
 #include "flow/cards/menu.h"
 #include "flow/hud/progress_bar.h"
+#include "games/common/onlooker_messages.h"
 #include "games/common/show_effect.h"
 #include "games/common/sound_length.h"
 
@@ -130,7 +131,7 @@ void GameIceFigures::onPlaced(Ref<Object> figure) {
     tween(figure).fadeTo(0);
     progress->SetCount(++currCount);
     playAudio(onCorrectAudio);
-    SendMessage("RIGHT");
+    SendMessage(rightMessage);
     finished = currCount >= std::ssize(items);
     if (finished)
         keepWin(currStars());
@@ -140,7 +141,7 @@ void GameIceFigures::onPlaced(Ref<Object> figure) {
 void GameIceFigures::onMissed() {
     playAudio(onWrongAudio);
     retryTime = now() + lengthOf(onWrongAudio);
-    SendMessage("WRONG");
+    SendMessage(wrongMessage);
     failCount.add();
     finished = failCount.isUsedUp();
     if (finished)

@@ -5,6 +5,7 @@
 #include "flow/cards/menu.h"
 #include "flow/hud/progress_bar.h"
 #include "flow/public.h"
+#include "games/common/onlooker_messages.h"
 #include "games/common/show_effect.h"
 #include "games/common/sound_length.h"
 
@@ -62,7 +63,7 @@ void GameToySorting::StartRound() {
     if (!roundComplete) {
         failCount.add();
         playAudio(failAudio);
-        SendMessage("WRONG");
+        SendMessage(wrongMessage);
     }
     if (failCount.isUsedUp())
         return lose();
@@ -209,7 +210,7 @@ void GameToySorting::collect(Ref<Object> toy, float seconds) {
     tween(toy).moveBy({0, takenToyRise, 0}).seconds(seconds);
     roundComplete = true;
     progressBar->SetCount(++count);
-    SendMessage("RIGHT");
+    SendMessage(rightMessage);
     if (count >= maxCount && !std::exchange(finished, true)) {
         keepWin(currStars());
         startTask(GameWin(std::max(seconds, lengthOf(correctAudio))));
