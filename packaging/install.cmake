@@ -8,6 +8,8 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/baked DESTINATION ${home} PATTERN stamps E
 
 install(PROGRAMS packaging/bramblenuts DESTINATION bin)
 install(FILES packaging/bramblenuts.desktop DESTINATION share/applications)
-install(FILES ${CMAKE_BINARY_DIR}/baked/textures/icon.png DESTINATION share/pixmaps RENAME bramblenuts.png)
+# Where the desktops look for it under any prefix, ~/.local too.
+install(FILES ${CMAKE_BINARY_DIR}/baked/textures/icon.png DESTINATION share/icons/hicolor/256x256/apps
+    RENAME bramblenuts.png)
 
 add_test(NAME App.RunsWhenInstalled COMMAND ${PROJECT_SOURCE_DIR}/tests/app/installed_game ${CMAKE_BINARY_DIR})
