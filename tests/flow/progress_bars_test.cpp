@@ -1,5 +1,8 @@
 #include "behaviours/behaviour_fixture.h"
+#include "engine/animation/clip_player.h"
+#include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/fill_image.h"
 #include "flow/hud/gauges.h"
 #include "flow/hud/item_bars.h"
 #include "flow/hud/progress_bar_circle.h"
@@ -106,6 +109,26 @@ TEST_F(ProgressBars, TheCircleCutsItsCoverAndWritesItsLabel) {
     EXPECT_FLOAT_EQ(cover->cutoff(), 0.2f);
 }
 
+TEST_F(ProgressBars, TheCircleCanUncoverItsRingAsAWedge) {
+    // As in the HUD, the count comes before the cover has a picture to cut.
+    const auto bar = build(R"(
+        components: {ProgressBarCircle: {circleProgress: circle}}
+        children: [{name: circle, sprite: interface/gauge-fill, components: {FillImage: {fillAmount: 0}}}])",
+                           level)
+                         ->get<ProgressBarCircle>();
+    bar->Init(4, 1, "");
+    runFrames();
+    const auto cover = bar->circleProgress;
+    const auto& wedge = cover->object().get<MeshFilter>()->mesh;
+    EXPECT_FLOAT_EQ(cover->fillAmount, 0.75f);
+    EXPECT_EQ(wedge.triangles.size(), 3 * 4u) << "from the top round to the left, by three corners";
+    const Mesh::Bounds whole = wedge.bounds();
+    bar->Redraw(1.5f, true);
+    EXPECT_FLOAT_EQ(cover->fillAmount, 0.5f) << "2.5 of 4 left, rounded to an even 2";
+    EXPECT_THAT(wedge.bounds().size, isNear(whole.size * Vec3(0.5f, 1, 1))) << "the right half";
+    EXPECT_THAT(wedge.bounds().centre, isNear(whole.centre + Vec3(whole.size.x / 4, 0, 0)));
+}
+
 TEST_F(ProgressBars, TheScenesOwnItemsAreLitAndOutliveANewMaximum) {
     const auto alphas = [](Ref<ProgressBar> bar) {
         std::vector<float> found;
@@ -123,6 +146,32 @@ TEST_F(ProgressBars, TheScenesOwnItemsAreLitAndOutliveANewMaximum) {
     EXPECT_THAT(alphas(stages), ElementsAre(0.45f, 1, 0.45f));
     EXPECT_EQ(stages->object().child(0)->localScale().x, 1);
     EXPECT_NEAR(stages->object().child(1)->localScale().x, 0.9, 0.01);
+}
+
+TEST_F(ProgressBars, AnimatedItemsAreLitByTheNamesOfWhatIsAdded) {
+    const auto bar = place(R"(
+        components: {ProgressBarAssembled: {}}
+        children:
+          - {name: apple, components: {Animator: {triggers: {"on": effects/dizzy, "off": cards/beckon}}}}
+          - {name: pear, components: {Animator: {triggers: {"on": effects/dizzy, "off": cards/beckon}}}}
+          - {name: apple, components: {Animator: {triggers: {"on": effects/dizzy, "off": cards/beckon}}}})")
+                         ->get<ProgressBarAssembled>();
+    const auto clips = [&] {
+        std::vector<std::string> names;
+        for (const auto& item : bar->GetChilds()) {
+            const auto player = item->get<ClipPlayer>();
+            names.push_back(player && player->playingClip() ? player->playingClip()->name() : "");
+        }
+        return names;
+    };
+    runFrames();
+    EXPECT_THAT(clips(), ElementsAre("cards/beckon", "cards/beckon", "cards/beckon"));
+    bar->Add(build("name: apple"));
+    bar->Add(nullptr);
+    bar->SetCount(2);
+    runFrames();
+    EXPECT_THAT(clips(), ElementsAre("effects/dizzy", "cards/beckon", "effects/dizzy"));
+    EXPECT_EQ(ObjBase::GetAlpha(bar->object().child(1)), 1) << "the count does not fade them";
 }
 
 TEST_F(ProgressBars, TheCollectorStacksCopiesAndTakesAMissingObjectAndAShortCrossList) {

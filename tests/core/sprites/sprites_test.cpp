@@ -137,10 +137,13 @@ TEST_F(Sprites, ANumberReadsLeftToRightAroundItsObject) {
         for (const auto& digit : digits) {
             EXPECT_NEAR(digit->object().position().x, (shown.size() - (digits.size() - 1) / 2.0) * width,
                         0.01);
+            EXPECT_EQ(digit->size.x, width) << "its frame is found";
             shown += digit->pictureName.at(4);
         }
         EXPECT_EQ(shown, std::to_string(value));
     }
+    number->setValue(-1);
+    EXPECT_TRUE(number->object().getInTree<SpriteTextureMap2D>().empty());
 }
 
 TEST_F(Sprites, FlipBooksRunTheirPasses) {

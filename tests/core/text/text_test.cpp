@@ -2,8 +2,10 @@
 #include "core/account.h"
 #include "core/sprites/sprite_texture_map_2d.h"
 #include "core/sprites/test_atlas.h"
+#include "core/text/object_info.h"
 #include "core/text/object_text.h"
 #include "engine/animation/tween.h"
+#include "engine/audio/sound_source.h"
 
 using FONT::Align;
 using FONT::VAlign;
@@ -110,18 +112,25 @@ TEST_F(Text, TextsAndPicturesFollowTheLanguage) {
     const auto title = place("{sprite: test/title, components: {ObjectLocalized: {}}}")->copy(level);
     const auto choice =
         place("{components: {ObjectLocalizedComplex: {}}, children: [{name: a-ru}, {name: a-en}]}");
+    const auto item = placeWith("ObjectInfo: {txt_rus: ёж, txt_eng: hedgehog, audio_rus: effects/tap, "
+                                "audio_eng: effects/giggle}")
+                          ->get<ObjectInfo>();
     const std::pair<Language, const char*> cases[] = {{Language::Russian, "title-ru.png"},
                                                       {Language::English, "title.png"},
                                                       {Language::Ukrainian, "title-ua.png"}};
     for (const auto& [language, picture] : cases) {
         ACCOUNT::SetLanguage(language);
-        runFrames();
+        runFor(0.3); // Past the time in which a sound is not played again.
         const bool russian = language == Language::Russian;
         EXPECT_EQ(glyphs(label).size(), russian ? 1u : 2u);
         EXPECT_EQ(title->get<SpriteTextureMap2D>()->pictureName, picture);
         EXPECT_EQ(choice->child(0)->isActive(), russian);
         EXPECT_EQ(choice->child(1)->isActive(), !russian);
+        EXPECT_EQ(item->getText(), russian ? "ёж" : "hedgehog");
+        EXPECT_EQ(item->PlayAudio()->clip->name(), russian ? "effects/tap" : "effects/giggle");
     }
+    EXPECT_EQ(item->getTextLocalized().ru, "ёж");
+    EXPECT_EQ(item->getTextLocalized().en, "hedgehog");
 }
 
 } // namespace
