@@ -13,3 +13,4 @@ install(FILES ${CMAKE_BINARY_DIR}/baked/textures/icon.png DESTINATION share/icon
     RENAME bramblenuts.png)
 
 add_test(NAME App.RunsWhenInstalled COMMAND ${PROJECT_SOURCE_DIR}/tests/app/installed_game ${CMAKE_BINARY_DIR})
+set_tests_properties(App.RunsWhenInstalled PROPERTIES SKIP_RETURN_CODE 77)
