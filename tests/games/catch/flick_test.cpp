@@ -92,6 +92,21 @@ TEST_F(Flick, OneShotAtATimeUntilItIsStoppedAfterThreeSeconds) {
     EXPECT_LT(velocityOf("own-2").y, -50);
 }
 
+TEST_F(Flick, ASlowPieceCountsAsStoppedOnceHalfASecondHasPassed) {
+    startBoard("GameChapay");
+    struct Case {
+        float pull, stillMovingAt, stoppedBy;
+    };
+    // A full shot is 10 units a second, and the drag of 1 halves that in 0.69 s; the limit is 5.
+    for (const Case& shot : {Case{150, 0.45f, 0.55f}, Case{300, 0.6f, 0.75f}}) {
+        flick("own-1", {-shot.pull, 0});
+        runFor(shot.stillMovingAt);
+        EXPECT_NE(velocityOf("own-1"), Vec3()) << shot.pull;
+        runFor(shot.stoppedBy - shot.stillMovingAt);
+        EXPECT_EQ(velocityOf("own-1"), Vec3()) << shot.pull;
+    }
+}
+
 TEST_F(Flick, TheWinWaitsForTheShotPieceAndCountsThePiecesLost) {
     startBoard("GameChapay", "maxForce: 200");
     putOnBorder("own-3");
@@ -103,6 +118,7 @@ TEST_F(Flick, TheWinWaitsForTheShotPieceAndCountsThePiecesLost) {
     EXPECT_EQ(ACCOUNT::GetStars("board"), 0);
     runFor(1);
     EXPECT_EQ(ACCOUNT::GetStars("board"), 2);
+    EXPECT_THAT(textOf(Hand().awaitCard("MENU-WIN"), "txt-result"), testing::EndsWith(": 1"));
 }
 
 TEST_F(Flick, LosingTheLastPieceWithTheOpponentsLastIsALoss) {
