@@ -98,6 +98,11 @@ TEST(CatapultFlight, ALandingScrollsTheFlyerBackAndAFallReturnsItThere) {
 TEST(CatapultFlight, AnObstacleDropsTheFlyerStraightDown) {
     const auto flyer = startFlight("- {template: throwing/storm, position: [-100, 290]}");
     shoot(fullPull);
+    float lastX = NAN;
+    ASSERT_TRUE(runUntil([&] { return std::exchange(lastX, flyer->position().x) == flyer->position().x; }));
+    const Vec3 hit = flyer->position();
+    runFor(0.2);
+    EXPECT_THAT(flyer->position(), isNear(hit - Vec3(0, 200, 0), 17)) << "a thousand units a second";
     ASSERT_TRUE(runUntil([&] { return !flyer->isActive(); }, 0.9));
     EXPECT_LT(flyer->position().x, -100);
     EXPECT_EQ(countOn("PROGRESS-FAIL"), 2);
@@ -163,6 +168,20 @@ void shootSeries(std::string_view hitsAndMisses) {
         shoot(shot == '+' ? halfPull : Vec2{100, 0});
         runFor(1);
     }
+}
+
+TEST(Slingshot, AReleaseInsideTheDeadZoneLaunchesNothingAndKeepsThePose) {
+    startSlingshot();
+    const auto sling = Scene::findByName("sling")->get<ClipPlayer>();
+    Hand hand;
+    pullBack(hand, {-100, 0});
+    EXPECT_NEAR(sling->time(), sling->length() / 2, 0.01);
+    hand.move({-45, 0});
+    runFrames(2);
+    hand.lift();
+    runFrames(2);
+    EXPECT_NEAR(sling->time(), sling->length() / 2, 0.01);
+    EXPECT_EQ(Scene::findByName("thing-1")->parent()->name(), "pouch");
 }
 
 TEST(Slingshot, ThreeMissesAreAllowed) {
