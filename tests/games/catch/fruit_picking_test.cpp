@@ -1,21 +1,27 @@
 #include "core/account.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "flow/hud/progress_bar.h"
+#include "games/catch/fruit_picking.h"
 #include "playing/levels.h"
 
 namespace {
 
-/// Two fruits, with the controller at its defaults but for `fields`. Returns the first.
-Ref<Object> startPicking(std::string_view fields = "") {
+/// A row of fruits, the first named "first", with the controller at its defaults but for `fields`.
+/// Returns the first.
+Ref<Object> startPicking(std::string_view fields = "", int fruits = 2) {
+    std::string row;
+    for (int i = 0; i < fruits; ++i)
+        row += fmt::format("{{name: {}, sprite: props/apple, position: [{}, 0]}}, ",
+                           i == 0 ? "first" : fmt::format("fruit-{}", i + 1), 150 * i - 300);
     addResource(Resources::Kind::scene, "tree",
                 fmt::format(R"(
 components: {{GameItemsCollect: {{ownLevel: {{id: tree}}, {}}}}}
 children:
-  - name: ITEMS
-    children: [{{name: first, sprite: props/apple}}, {{name: second, sprite: props/apple, position: [200, 0]}}]
+  - {{name: ITEMS, children: [{}]}}
   - {{template: bars/row}}
   - {{template: bars/hearts}})",
-                            fields));
+                            fields, row));
     startLevel("tree");
     return Scene::findByName("first");
 }
@@ -43,6 +49,33 @@ TEST(FruitPicking, ADroppingFruitCanStillBeSaved) {
     runFor(1.2);
     EXPECT_EQ(ACCOUNT::GetStars("tree"), 2);
     EXPECT_THAT(textOf(Hand().awaitCard("MENU-WIN"), "txt-result"), testing::EndsWith(": 1"));
+}
+
+TEST(FruitPicking, TheFirstFruitRipensAfterASecondAndNoneWaitsBeyondFifteen) {
+    const auto first = startPicking("lifeTime: 100", 8);
+    constexpr Color sleeping{1, 235 / 255.0f, 4 / 255.0f, 1};
+    const auto unripe = [&] {
+        return std::ranges::count_if(Scene::findByName("ITEMS")->children(), [&](const Ref<Object>& item) {
+            return item->get<GameItemsCollect_Item>() && item->get<MeshRenderer>()->color() == sleeping;
+        });
+    };
+    runFor(0.95);
+    EXPECT_EQ(unripe(), 8);
+    runFor(0.1);
+    EXPECT_NE(first->get<MeshRenderer>()->color(), sleeping);
+    runFor(14);
+    EXPECT_EQ(unripe(), 0);
+}
+
+TEST(FruitPicking, TheFifthLossFailsAndAFruitStillRisingChangesNothing) {
+    const auto fruit = startPicking("sleepTimeMax: 1", 6); // Each drops at 6 s and is lost at 7 s.
+    runFor(6.5);
+    Hand().tap(fruit); // It rises until 7.5 s.
+    runFor(0.6);
+    EXPECT_EQ(Game::failsInRow(), 1);
+    runFor(1);
+    EXPECT_TRUE(fruit);
+    EXPECT_EQ(Scene::findByName("PROGRESS")->get<ProgressBar>()->GetCount(), 0);
 }
 
 } // namespace
