@@ -54,6 +54,15 @@ protected:
         release();
     }
 
+    /// Shoots the first own piece to the right, and sees it moving and then stopped dead.
+    void expectStopBetween(float pull, float stillMovingAt, float stoppedBy) {
+        flick("own-1", {-pull, 0});
+        runFor(stillMovingAt);
+        EXPECT_NE(velocityOf("own-1"), Vec3()) << pull;
+        runFor(stoppedBy - stillMovingAt);
+        EXPECT_EQ(velocityOf("own-1"), Vec3()) << pull;
+    }
+
     static void putOnBorder(const char* piece) {
         Scene::findByName(piece)->setX(360);
         runFrames(5);
@@ -92,19 +101,17 @@ TEST_F(Flick, OneShotAtATimeUntilItIsStoppedAfterThreeSeconds) {
     EXPECT_LT(velocityOf("own-2").y, -50);
 }
 
+// A full shot is 10 units a second, and the drag of 1 halves that in 0.69 s. Checkers stop a piece
+// below 5 units a second, hockey below 3.
 TEST_F(Flick, ASlowPieceCountsAsStoppedOnceHalfASecondHasPassed) {
     startBoard("GameChapay");
-    struct Case {
-        float pull, stillMovingAt, stoppedBy;
-    };
-    // A full shot is 10 units a second, and the drag of 1 halves that in 0.69 s; the limit is 5.
-    for (const Case& shot : {Case{150, 0.45f, 0.55f}, Case{300, 0.6f, 0.75f}}) {
-        flick("own-1", {-shot.pull, 0});
-        runFor(shot.stillMovingAt);
-        EXPECT_NE(velocityOf("own-1"), Vec3()) << shot.pull;
-        runFor(shot.stoppedBy - shot.stillMovingAt);
-        EXPECT_EQ(velocityOf("own-1"), Vec3()) << shot.pull;
-    }
+    expectStopBetween(150, 0.45f, 0.55f);
+    expectStopBetween(300, 0.6f, 0.75f);
+}
+
+TEST_F(Flick, AHockeyPieceCountsAsStoppedBelowThreeUnitsASecond) {
+    startBoard("GameHockey");
+    expectStopBetween(300, 1.1f, 1.3f);
 }
 
 TEST_F(Flick, TheWinWaitsForTheShotPieceAndCountsThePiecesLost) {
