@@ -91,4 +91,22 @@ TEST(Launchers, AnInstantCatchFliesBackAtASaneSpeedAndTheLastFliesAway) {
     EXPECT_GT(last->position().x, 200);
 }
 
+TEST(Launchers, AStartMessageBeginsTheSeriesAgainButNotAfterTheEnd) {
+    startLaunchers("messageToStart: AGAIN");
+    const auto first = awaitLaunch();
+    ASSERT_TRUE(runUntil([&] { return !first; }));
+    EXPECT_EQ(gaugeText(), "2");
+    Game::currGame->SendMessage("AGAIN");
+    runFrames(2);
+    EXPECT_EQ(gaugeText(), "3");
+    EXPECT_EQ(counted(), 0);
+
+    ASSERT_TRUE(runUntil([] { return gaugeText() == "0"; }, 30));
+    Hand().awaitCard("MENU-FAIL");
+    Game::currGame->SendMessage("AGAIN");
+    runFrames(2);
+    EXPECT_EQ(gaugeText(), "0");
+    EXPECT_FALSE(Scene::findByTag("ITEM"));
+}
+
 } // namespace
