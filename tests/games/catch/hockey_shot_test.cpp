@@ -80,6 +80,20 @@ TEST_F(HockeyShot, APuckStillMovingAfterFiveSecondsIsAMissAndTheThirdLoses) {
     EXPECT_EQ(Game::failsInRow(), 1);
 }
 
+TEST_F(HockeyShot, APuckSlowerThanOneUnitASecondIsAMissHalfASecondAfterTheShot) {
+    const auto shootAt = [&](float speed) {
+        hand.tap("slider");
+        runFrames();
+        velocity() = {speed, 0, 0};
+        runFor(0.6);
+    };
+    shootAt(1.1f);
+    EXPECT_EQ(gaugeText(), "3");
+    runFor(2); // It was shot again from its holder, and scores.
+    shootAt(0.9f);
+    EXPECT_EQ(gaugeText(), "2");
+}
+
 TEST_F(HockeyShot, APuckThatBouncesBackToItsHolderIsShotAgain) {
     Scene::findByName("wall")->setPosition({0, 120, 0});
     hand.tap("slider");
