@@ -78,4 +78,19 @@ TEST(FruitPicking, TheFifthLossFailsAndAFruitStillRisingChangesNothing) {
     EXPECT_EQ(Scene::findByName("PROGRESS")->get<ProgressBar>()->GetCount(), 0);
 }
 
+TEST(FruitPicking, APauseDelaysTheRipening) {
+    const auto fruit = startPicking();
+    const Color sleeping = fruit->get<MeshRenderer>()->color();
+    runFor(0.5);
+    Hand hand;
+    hand.key(Key::back);
+    hand.awaitCard("MENU-PAUSE");
+    runFor(10);
+    hand.choose("MENU-PAUSE", "button-back");
+    runFor(0.3);
+    EXPECT_EQ(fruit->get<MeshRenderer>()->color(), sleeping);
+    runFor(0.5);
+    EXPECT_NE(fruit->get<MeshRenderer>()->color(), sleeping);
+}
+
 } // namespace
