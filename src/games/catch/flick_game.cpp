@@ -68,7 +68,8 @@ void FlickGame::knockOut(int id) {
     if (getItemIndex(itemsEnemy, id) < 0)
         return;
     clearItem(itemsEnemy, id, onEnemyOutAudio);
-    SendMessage(onEnemyOutMessage);
+    if (started) // After a loss nobody must cheer a piece that slides off behind the card.
+        SendMessage(onEnemyOutMessage);
     progressBar->SetCount(std::ssize(itemsEnemy) - getItemsCount(itemsEnemy));
 }
 

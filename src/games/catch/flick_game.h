@@ -46,7 +46,7 @@ protected:
     static int getItemsCount(const Items& items);
     /// Deletes the piece if it is one of these.
     Items& clearItem(Items& items, int id, const Sound& onClearAudio);
-    /// Takes the piece off and counts it, if it is the opponent's.
+    /// Takes the piece off and counts it, if it is the opponent's. Only during play is it cheered.
     void knockOut(int id);
     /// Judges, unless a shot is still on its way.
     void checkFinish();

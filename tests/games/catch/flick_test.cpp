@@ -140,6 +140,18 @@ TEST_F(Flick, LosingTheLastPieceWithTheOpponentsLastIsALoss) {
     EXPECT_EQ(Game::failsInRow(), 1);
 }
 
+TEST_F(Flick, APieceOfTheOpponentsThatSlidesOffAfterTheLossCheersNobody) {
+    const auto game = startBoard("GameChapay", "onEnemyOutMessage: RIGHT, onFailMessage: TUMBLE");
+    const auto watcher = build("{template: onlookers/timpo, position: [-400, 0]}", game->object());
+    putOnBorder("own-2");
+    putOnBorder("own-3");
+    putOnBorder("own-1");
+    ASSERT_EQ(Game::failsInRow(), 1);
+    putOnBorder("other-1");
+    EXPECT_FALSE(Scene::findByName("other-1"));
+    EXPECT_EQ(watcher->get<ClipPlayer>()->playingClip()->name(), "cast/tumble");
+}
+
 TEST_F(Flick, APullIsCancelledByTheLossOfItsPieceAndByAPause) {
     startBoard("GameChapay");
     pull("own-1", {0, 100});
