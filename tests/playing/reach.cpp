@@ -1,11 +1,13 @@
 #include "playing/reach.h"
 
 #include "core/touch/touch_controller.h"
+#include "core/touch_object.h"
 #include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
 #include "playing/hand.h"
+#include "services/ads/banner.h"
 
 #include <set>
 
@@ -52,12 +54,17 @@ void checkSize(const Patch& patch, float least) {
                                             patch.size.y, least));
 }
 
+/// Along the bottom edge: room for the wrists, or the banner when that is higher.
+float bottomRoom() {
+    return std::max(wristRoom, TouchObject::screenToWorldY(BANNER::getSize().y));
+}
+
 void checkPlace(const Patch& control) {
     const Vec2 screen = Camera::main()->viewSize() / 2.0f;
     const Vec2 centre = control.centre - Vec2(Camera::main()->object().position());
     const Vec2 farEdge = glm::abs(centre) + control.size / 2.0f;
-    if (farEdge.x > screen.x || farEdge.y > screen.y - (centre.y < 0 ? wristRoom : 0))
-        complain(*control.object, "is too close to the edge of the screen");
+    if (farEdge.x > screen.x || farEdge.y > screen.y - (centre.y < 0 ? bottomRoom() : 0))
+        complain(*control.object, "is too close to the edge of the screen or to the banner");
 }
 
 bool overlap(const Patch& a, const Patch& b) {

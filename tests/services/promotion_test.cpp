@@ -1,4 +1,5 @@
 #include "core/account.h"
+#include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/platform/device.h"
 #include "engine/platform/headless/headless.h"
@@ -7,6 +8,8 @@
 #include "engine/video/film.h"
 #include "flow/public.h"
 #include "playing/levels.h"
+#include "playing/playable.h"
+#include "playing/reach.h"
 #include "playing/screens.h"
 #include "services/promotion/banner_my.h"
 #include "services/promotion/banner_my_banner.h"
@@ -119,6 +122,28 @@ TEST_F(Promotion, TheStripRotatesThroughTheEntriesThatFit) {
     BANNER::HideBanner();
     hand.wait(3);
     EXPECT_FALSE(shows("strip"));
+}
+
+TEST_F(Promotion, TheStripLeavesRoomForTheControlsOfEveryScreenAndLevel) {
+    offer({stripEntry("a", 600)});
+    BANNER::ShowBanner();
+    ASSERT_TRUE(hand.waitUntil([] { return shows("strip"); }));
+    for (const int width : {1024, 1792}) {
+        Headless::get().resize(width, 768);
+        for (const char* screen : {"main", "index", "end"}) {
+            Scene::open(screen);
+            const Ref<Object> top = awaitScreen(hand, screen);
+            checkControls(*top);
+            top->destroy();
+        }
+        for (const Playable& playable : Playable::all()) {
+            Random::seed(1); // Some buttons ride on pieces that are dealt by chance.
+            const Ref<Game> level = startLevel(playable.scene);
+            hand.wait(0.1f); // Past the film with which a level may begin.
+            checkControls(level->object());
+            level->Delete();
+        }
+    }
 }
 
 TEST_F(Promotion, TheStripShowsOnlyItsLatestPictureAndOnlyWhileWanted) {
