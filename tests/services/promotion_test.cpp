@@ -332,6 +332,12 @@ TEST_P(PromotionFromABadServer, AnswersOnceAndGivesTheLevelBack) {
 
 INSTANTIATE_TEST_SUITE_P(, PromotionFromABadServer, testing::ValuesIn(everyBadAnswer), badAnswerName);
 
+TEST(PromotionHistory, TellsTheMinutesAndSecondsPartsOfTheTimeSinceAShow) {
+    RecordAdsState state = shown("x", 125);
+    state.date -= 7 * Date::ticksPerSecond;
+    EXPECT_THAT(state.ToString(), testing::EndsWith("mins=5, secs=7, show_count=1}"));
+}
+
 TEST(SamplePromotions, AllPlayWithoutAConnection) {
     Hand hand;
     ObjBase::initROOT();
