@@ -4,8 +4,8 @@
 #include "core/touch_object.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/sound_source.h"
-#include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "flow/device_keys.h"
 #include "flow/game.h"
 
 REGISTER_COMPONENT(Menu);
@@ -60,12 +60,7 @@ void Menu::eachFrame() {
         Close();
         return;
     }
-    if (Input::keyWentDown(Key::back))
-        onAndroidEscape();
-    if (Input::keyWentDown(Key::home))
-        onAndroidHome();
-    if (Input::keyWentDown(Key::menu))
-        onAndroidMenu();
+    answerDeviceKeys(*this, &Menu::onAndroidEscape, &Menu::onAndroidHome, &Menu::onAndroidMenu);
     playClipPlaySet();
     Update_This();
 }

@@ -3,7 +3,7 @@
 #include "core/sound_manager.h"
 #include "core/touch_object.h"
 #include "engine/animation/animator.h"
-#include "engine/input/input.h"
+#include "flow/device_keys.h"
 
 REGISTER_COMPONENT(MenuUI);
 
@@ -37,12 +37,7 @@ void MenuUI::whenCreated() {
 }
 
 void MenuUI::eachFrame() {
-    if (Input::keyWentDown(Key::back))
-        onAndroidEscape();
-    if (Input::keyWentDown(Key::home))
-        onAndroidHome();
-    if (Input::keyWentDown(Key::menu))
-        onAndroidMenu();
+    answerDeviceKeys(*this, &MenuUI::onAndroidEscape, &MenuUI::onAndroidHome, &MenuUI::onAndroidMenu);
 }
 
 void MenuUI::whenDisabled() {
