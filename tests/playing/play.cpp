@@ -124,25 +124,16 @@ void Play::lift() {
 }
 
 void Play::steer(std::optional<Vec2> point) {
-    follow(point, 0);
-}
-
-void Play::keepOn(Ref<Object> button) {
-    follow(button ? std::optional(Target(button).where()) : std::nullopt, button ? button->id() : 0);
-}
-
-void Play::follow(std::optional<Vec2> point, int button) {
-    wishes.push_back({now() + skill.lateness, point, button});
+    wishes.push_back({now() + skill.lateness, point});
     while (wishes.size() > 1 && wishes[1].due <= now())
         wishes.pop_front();
     if (const Wish& wish = wishes.front(); wish.due <= now()) {
-        if (!wish.point || (hand.finger() && wish.button != heldButton))
+        if (!wish.point)
             hand.lift();
         else if (hand.finger())
             hand.move(*wish.point + miss);
         else
             pressNear(*wish.point);
-        heldButton = wish.button;
     }
     frame();
 }

@@ -63,13 +63,9 @@ public:
     void moveTo(const Target& target, float speed = 900);
     void lift();
 
-    // For games that are steered without a break: call one of these once a frame, in place of
-    // `frame`. The finger does what was asked for a lateness ago.
-
-    /// Keeps the finger on a point; nothing lifts it.
+    /// For games that are steered without a break: call this once a frame, in place of `frame`.
+    /// The finger is kept on the point that was asked for a lateness ago, and lifted by an empty one.
     void steer(std::optional<Vec2> point);
-    /// Keeps the finger on a button; an empty handle lifts it.
-    void keepOn(Ref<Object> button);
 
     // Not for the child, who has only a finger.
 
@@ -81,10 +77,8 @@ private:
     struct Wish {
         float due;
         std::optional<Vec2> point;
-        int button; ///< Its id; moving from one to another takes a new press.
     };
 
-    void follow(std::optional<Vec2> point, int button);
     void pressNear(Vec2 point);
     void requireKeys() const;
 
@@ -94,7 +88,6 @@ private:
     std::function<void()> afterFrame;
     Vec2 miss; ///< Of the present touch.
     std::deque<Wish> wishes;
-    int heldButton = 0;
 };
 
 /// Makes a game's automatic player known. Define one as a global beside its functions.
