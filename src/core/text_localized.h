@@ -18,7 +18,6 @@ public:
     /// That of the last write.
     ::Language Language() const { return language; }
     const std::string& Key() const { return key; }
-    void SetKey(std::string newKey);
 
     void ResetText() { Check(true); }
     void OnReady() { Check(true); }
