@@ -1,7 +1,5 @@
 #include "support/web_server.h"
 
-#include "engine/base/resources.h"
-
 #include <fmt/core.h>
 #include <httplib.h>
 
@@ -93,12 +91,6 @@ void WebServer::serve(const std::string& path, std::string body, int status) {
         response.status = status;
         response.set_content(body, anyContent);
     });
-}
-
-void WebServer::serveFolder(const std::filesystem::path& folder) {
-    for (const auto& file : std::filesystem::recursive_directory_iterator(folder))
-        if (auto content = Resources::readFile(file))
-            serve(file.path().lexically_relative(folder).generic_string(), std::move(*content));
 }
 
 void WebServer::redirect(const std::string& path, std::string location) {

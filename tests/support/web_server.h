@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,8 +14,6 @@ public:
     std::string address(const std::string& path = "") const;
 
     void serve(const std::string& path, std::string body, int status = 200);
-    /// Every file below the folder, by its path from there.
-    void serveFolder(const std::filesystem::path& folder);
     void redirect(const std::string& path, std::string location);
     /// Sends half of the body and hangs up.
     void cutOff(const std::string& path, std::string body);
