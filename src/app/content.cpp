@@ -26,7 +26,6 @@ void Content::mount() {
     Resources::mount(sound, content / "sound");
     Resources::mount(sound, content / "voice", "sounds/");
     Resources::mount(film, content / "films");
-    Resources::mount(text, content / "text");
     Resources::mount(text, content / "resources", "json/");
     Resources::mount(settings, content);
 
