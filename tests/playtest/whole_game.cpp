@@ -122,6 +122,30 @@ void openAnyLevel(const std::vector<Playable>& levels) {
     Scene::loadAdditive(level.scene);
 }
 
+/// Lets the monkey loose on the present scene until another takes its place; false at a dead end.
+bool visitPresentScene(Monkey& monkey, Hand& hand, const ResultWatch& results,
+                       const std::vector<Playable>& levels) {
+    constexpr float shortestVisit = 20; ///< Seconds, after which the monkey may take the ways out.
+    constexpr float deadEnd = 600;      ///< Seconds in one scene.
+    const Ref<Game> scene = Game::currGame;
+    const std::string name = scene->object().name();
+    const float arrival = Time::now();
+    const std::size_t resultsBefore = results.stars.size();
+    while (scene && Time::now() - arrival < deadEnd) {
+        monkey.act(Time::now() - arrival > shortestVisit);
+        if (isOnTheBareMap() && Random::real(0, 2) < hand.frameSeconds)
+            openAnyLevel(levels);
+        hand.frame();
+    }
+    if (results.stars.size() > resultsBefore + 1)
+        Log::error("{} ended more than once", name);
+    if (scene || !hand.waitUntil([] { return bool(Game::currGame); })) {
+        Log::error("{} is a dead end", name);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool playStory(const Options& options) {
@@ -136,8 +160,6 @@ bool playStory(const Options& options) {
 }
 
 bool roam(const Options& options) {
-    constexpr float shortestVisit = 20; ///< Seconds, after which the monkey may take the ways out.
-    constexpr float deadEnd = 600;
     const ScratchFolder account;
     const ResultWatch results;
     const auto levels = Playable::all();
@@ -149,25 +171,9 @@ bool roam(const Options& options) {
     Scene::open("main");
 
     int visits = 0;
-    while (Time::now() < static_cast<float>(options.roamSeconds)) {
-        const Ref<Game> scene = Game::currGame;
-        const std::string name = scene->object().name();
-        const float arrival = Time::now();
-        const std::size_t resultsBefore = results.stars.size();
-        while (scene && Time::now() - arrival < deadEnd) {
-            monkey.act(Time::now() - arrival > shortestVisit);
-            if (isOnTheBareMap() && Random::real(0, 2) < hand.frameSeconds)
-                openAnyLevel(levels);
-            hand.frame();
-        }
-        if (results.stars.size() > resultsBefore + 1)
-            Log::error("{} ended more than once", name);
-        if (scene || !hand.waitUntil([] { return bool(Game::currGame); })) {
-            Log::error("{} is a dead end", name);
-            break;
-        }
+    while (Time::now() < static_cast<float>(options.roamSeconds) &&
+           visitPresentScene(monkey, hand, results, levels))
         ++visits;
-    }
     fmt::print(R"({{"scenes_visited": {}, "results_recorded": {}, "game_seconds": {:.0f}, "errors": {}}})"
                "\n",
                visits, results.stars.size(), Time::now(), Log::errorCount());
