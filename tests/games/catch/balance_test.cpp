@@ -33,6 +33,61 @@ float degreesInASecond() {
     return tilt() - before;
 }
 
+/// So wide a limit that the tilt hardly strengthens a gust, and nothing tips over.
+constexpr const char* noLimit = "maxShakeAngle: 4500, maxMoveWidth: 30000";
+
+struct Gust {
+    double calm = 0;   ///< Seconds since the last gust, or since the first look.
+    double length = 0; ///< Seconds.
+    float push = 0;    ///< Degrees a second that it adds in its first frame.
+};
+
+/// The gusts that begin within that time, while the player's own force turns the beam at `own`
+/// degrees a second.
+std::vector<Gust> gustsWithin(double seconds, float own = 0) {
+    std::vector<Gust> gusts;
+    const auto game = Game::currGame;
+    const double end = game->now() + seconds;
+    double since = game->now();
+    bool blowing = false;
+    for (float last = tilt(); game->now() < end || blowing; last = tilt()) {
+        runFrames();
+        const float push = (tilt() - last) / static_cast<float>(frameSeconds) - own;
+        if ((std::abs(push) > 0.01f) == blowing)
+            continue;
+        blowing = !blowing;
+        if (blowing)
+            gusts.push_back({game->now() - since, 0, push});
+        else
+            gusts.back().length = game->now() - since;
+        since = game->now();
+    }
+    return gusts;
+}
+
+TEST(Balance, GustsFollowACalmOfOneToTwoSecondsAndBlowForThreeToTen) {
+    startBalance(noLimit);
+    const auto gusts = gustsWithin(40);
+    ASSERT_GE(gusts.size(), 3u);
+    EXPECT_THAT(gusts[0].push, testing::AllOf(testing::Ge(2), testing::Le(5))) << "half of 4 to 10";
+    for (const Gust& gust : gusts) {
+        EXPECT_THAT(gust.length, testing::AllOf(testing::Ge(3), testing::Le(10 + frameSeconds)));
+        EXPECT_GT(gust.push, 0);
+        if (&gust != &gusts[0]) {
+            EXPECT_THAT(gust.calm, testing::AllOf(testing::Ge(1), testing::Le(2 + frameSeconds)));
+        }
+    }
+}
+
+TEST(Balance, AGustThatTheBeamWithstandsGivesUpAfterThreeSeconds) {
+    startBalance(noLimit);
+    Headless::get().tilt({-0.2f, 0, 0});
+    const auto gusts = gustsWithin(20, -6);
+    ASSERT_GE(gusts.size(), 3u);
+    for (const Gust& gust : gusts)
+        EXPECT_NEAR(gust.length, 3, 2 * frameSeconds);
+}
+
 TEST(Balance, TheDeviceAndTheLastTouchEachTurnItThirtyDegreesASecond) {
     startBalance(calm);
     EXPECT_NEAR(degreesInASecond(), 0, 0.1);
