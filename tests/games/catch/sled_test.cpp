@@ -129,6 +129,19 @@ TEST_F(Sled, PushingInASteepPlungeHurtsByTheSecondAndTheHintSaysSo) {
     EXPECT_FALSE(helper->isActive());
 }
 
+TEST_F(Sled, TheStarsGoByTheInjuriesRounded) {
+    start("GameBobsley");
+    sled->useGravity = false;
+    sled->object().setY(9000);
+    hand.key(Key::down);
+    // Each second of a plunge is a fifth of an injury.
+    for (const auto& [seconds, stars] : {std::pair{2.4, 3}, {5.0, 2}, {0.2, 1}}) {
+        sled->velocity = {-400, -250, 0};
+        runFor(seconds);
+        EXPECT_EQ(game->currStars(), stars) << 30 - bar("PROGRESS-FAIL") << " injuries";
+    }
+}
+
 TEST_F(Sled, TheRideIsNotLetTurnOver) {
     start("GameBobsley");
     sled->object().setY(5000);
