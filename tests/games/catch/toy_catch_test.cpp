@@ -9,7 +9,9 @@ namespace {
 
 /// Two catchers with three toys each, and the controller at its defaults.
 Ref<GameCatchMulti> startToys(float secondPointX = 200) {
-    addResource(Resources::Kind::scene, "toys",
+    // A scene is read once, so each layout has a name of its own.
+    const std::string scene = fmt::format("toys-{}", secondPointX);
+    addResource(Resources::Kind::scene, scene,
                 fmt::format(R"(
 components:
   GameCatchMulti: {{ownLevel: {{id: toys}}, catchersNames: [A, B], catchersProgress: [bar-a, bar-b],
@@ -25,7 +27,7 @@ children:
   - {{name: halo, sprite: interface/glow, active: false}}
   - {{name: PROGRESS, components: {{ProgressBar: }}}})",
                             secondPointX));
-    return startLevel("toys").as<GameCatchMulti>();
+    return startLevel(scene).as<GameCatchMulti>();
 }
 
 /// The toys take turns, beginning with the second.
@@ -62,6 +64,17 @@ TEST(ToyCatch, TheFifthMissLoses) {
     EXPECT_EQ(game->currStars(), 1);
     runFrames(5);
     EXPECT_EQ(Game::failsInRow(), 1);
+}
+
+TEST(ToyCatch, AToyThatLandsWithinFiftyUnitsOfItsCatcherIsCaught) {
+    for (const auto& [apart, stars] : {std::pair{49.0f, 3}, {50.0f, 2}}) {
+        // Each toy falls on the other catcher's point, and nobody steps.
+        const auto game = startToys(apart);
+        ASSERT_TRUE(runUntil([] { return Tweens::isRunning(toyOfRound(0)); }));
+        runUntil([] { return !Tweens::isRunning(toyOfRound(0)); });
+        EXPECT_EQ(game->currStars(), stars) << apart;
+        game->Delete();
+    }
 }
 
 TEST(ToyCatch, AToyStillFallsWhenEveryPointIsNearestToItsOwnCatcher) {
