@@ -1,5 +1,6 @@
 #include "core/account.h"
 #include "engine/scene/scene.h"
+#include "flow/hud/progress_bar.h"
 #include "playing/levels.h"
 #include "playing/play.h"
 
@@ -51,6 +52,40 @@ TEST_F(Weighing, TheBriefestTouchLeavesTheOtherLoadsFree) {
     hand.lift();
     hand.wait(0.5f);
     put("load-2", "PAN-LEFT");
+    EXPECT_EQ(gaugeText(), "1");
+}
+
+TEST(WeighingReach, ADropCountsUpToFiftyUnitsFromAPanAndTheFirstPanTakesIt) {
+    // Two pans 100 apart, and two loads of one piece, so that the shuffle changes nothing.
+    addResource(Resources::Kind::scene, "reach", R"(
+components:
+  GameBallanceLoad: {ownLevel: {id: reach}, targetsNames: [LEFT, RIGHT], progressBarNames: [bar-l, bar-r],
+                     indicatorName: beam}
+children:
+  - {name: LEFT, position: [-100, 200], children: [{children: [{}]}]}
+  - {name: RIGHT, position: [0, 200], children: [{children: [{}]}]}
+  - name: ITEMS
+    children:
+      - {name: load-1, position: [-300, -200], components: {BoxCollider: {size: [80, 80, 1]}}, children: [{}]}
+      - {name: load-2, position: [300, -200], components: {BoxCollider: {size: [80, 80, 1]}}, children: [{}]}
+  - {name: beam}
+  - {name: bar-l, components: {ProgressBar: }}
+  - {name: bar-r, components: {ProgressBar: }})");
+    startLevel("reach");
+    Hand hand;
+    Play play{hand, {}, 1, [] {}};
+    const auto weightOn = [](const char* bar) {
+        return Scene::findByName(bar)->get<ProgressBar>()->GetCount();
+    };
+
+    play.drag(Vec2(-300, -200), Vec2(-50, 200)); // 50 from either pan.
+    play.wait(0.6f);
+    EXPECT_EQ(weightOn("bar-l"), 1);
+    EXPECT_EQ(weightOn("bar-r"), 0);
+
+    play.drag(Vec2(300, -200), Vec2(-50, 215)); // 52 from either.
+    play.wait(0.6f);
+    EXPECT_EQ(weightOn("bar-l") + weightOn("bar-r"), 1);
     EXPECT_EQ(gaugeText(), "1");
 }
 
