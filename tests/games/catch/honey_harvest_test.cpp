@@ -6,24 +6,29 @@
 
 namespace {
 
-/// Two cells of one portion each, 200 apart, and a bee beside each.
-Ref<GameHarvestHoney> startHoney() {
-    addResource(Resources::Kind::scene, "honey", R"(
+/// Two cells of one portion each, 200 apart, and a bee beside each, the upper one `upperBeeY` above
+/// the climber.
+Ref<GameHarvestHoney> startHoney(float upperBeeY = 0) {
+    // A scene is read once, so each layout has a name of its own.
+    const std::string scene = fmt::format("honey-{}", upperBeeY);
+    addResource(Resources::Kind::scene, scene,
+                fmt::format(R"(
 components:
-  GameHarvestHoney: {ownLevel: {id: honey}, clipPersIdle: catch/hang, clipPersGoUp: catch/rungs,
-                     clipPersHarvest: catch/scoop, clipPersUnderAttack: cast/bump}
+  GameHarvestHoney: {{ownLevel: {{id: honey}}, clipPersIdle: catch/hang, clipPersGoUp: catch/rungs,
+                     clipPersHarvest: catch/scoop, clipPersUnderAttack: cast/bump}}
 children:
-  - {name: PERS}
+  - {{name: PERS}}
   - name: MOUNTAIN
     children:
-      - {name: HONEY, children: [{name: cell-1, children: [{name: comb}]}, {name: cell-2, position: [0, -200], children: [{name: comb}]}]}
-      - {name: BEES, children: [{name: upper, position: [400, 0]}, {name: lower, position: [400, -200]}]}
-  - {template: controls/arrow-up}
-  - {template: controls/arrow-down}
-  - {template: controls/action, components: {ScreenAnchor: {alignX: LEFT}}}
-  - {name: PROGRESS, components: {ProgressBar: }}
-  - {name: PROGRESS-FAIL, components: {ProgressBar: }})");
-    return startLevel("honey").as<GameHarvestHoney>();
+      - {{name: HONEY, children: [{{name: cell-1, children: [{{name: comb}}]}}, {{name: cell-2, position: [0, -200], children: [{{name: comb}}]}}]}}
+      - {{name: BEES, children: [{{name: upper, position: [400, {}]}}, {{name: lower, position: [400, -200]}}]}}
+  - {{template: controls/arrow-up}}
+  - {{template: controls/arrow-down}}
+  - {{template: controls/action, components: {{ScreenAnchor: {{alignX: LEFT}}}}}}
+  - {{name: PROGRESS, components: {{ProgressBar: }}}}
+  - {{name: PROGRESS-FAIL, components: {{ProgressBar: }}}})",
+                            upperBeeY));
+    return startLevel(scene).as<GameHarvestHoney>();
 }
 
 /// Seconds until the bee is out on an attack, or back from it.
@@ -56,6 +61,16 @@ TEST(HoneyHarvest, EachAttackStingsOnceAndTheFifthLoses) {
         EXPECT_EQ(game->currStars(), stars);
     }
     EXPECT_EQ(Game::failsInRow(), 1);
+}
+
+TEST(HoneyHarvest, ABeeStingsOnlyFromLessThanAHundredUnitsAway) {
+    for (const auto& [height, livesLeft] : {std::pair{99.0f, "4"}, {100.0f, "5"}}) {
+        const auto game = startHoney(height);
+        timeUntil("upper", true);
+        timeUntil("upper", false);
+        EXPECT_EQ(gaugeText(), livesLeft) << height;
+        game->Delete();
+    }
 }
 
 TEST(HoneyHarvest, ControlsAreRefusedWhileHeIsBusyOrAtTheEnd) {
