@@ -60,4 +60,35 @@ TEST(ConeCatch, FiveConesOutOfReachLoseAndNoneIsPickedUpAfterwards) {
     EXPECT_EQ(Game::failsInRow(), 1);
 }
 
+TEST(ConeCatch, TheOwlStartsInTheMiddleAndEvenAStepOnTheSpotTakesHalfASecond) {
+    addResource(Resources::Kind::scene, "cone-row", R"(
+components:
+  GameCatchSishki: {ownLevel: {id: cone-row}, maxDelay: 1000}
+children:
+  - name: SHISHKI
+    position: [0, 400]
+    children:
+      - {name: cone-1, template: catch/cone, position: [-300, 0]}
+      - {name: cone-2, template: catch/cone, position: [-100, 0]}
+      - {name: cone-3, template: catch/cone, position: [100, 0]}
+      - {name: cone-4, template: catch/cone, position: [300, 0]}
+      - {name: burr-5, template: catch/drop}
+  - {name: SOVA, components: {ObjectAnimator: }, children: [{name: BAG}]}
+  - {name: cross, active: false}
+  - {name: PROGRESS, components: {ProgressBar: }}
+  - {name: PROGRESS-FAIL, components: {ProgressBar: }})");
+    startLevel("cone-row");
+    const auto owl = Scene::findByName("SOVA");
+    EXPECT_EQ(owl->position().x, 100);
+    for (const int x : {-100, -300, -300}) {
+        Hand().key(Key::left);
+        for (int press = 0; press < 2; ++press) {
+            Hand().key(Key::right); // Ignored while she steps.
+            runFor(0.2);
+        }
+        runFor(0.2);
+        EXPECT_EQ(owl->position().x, x);
+    }
+}
+
 } // namespace
