@@ -33,18 +33,10 @@ void setSampling(int coarsestLevel) {
                     coarsestLevel > 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
 }
 
-void upload(Image image, bool withMipmaps) {
-    premultiply(image);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels().data());
-    setSampling(withMipmaps ? coarsestMipmap : 0);
-    if (withMipmaps)
-        glGenerateMipmap(GL_TEXTURE_2D);
-}
-
-/// The mean of each two by two pixels; an odd last row or column counts twice.
-Image halved(const Image& image) {
-    Image half((image.width() + 1) / 2, (image.height() + 1) / 2);
+/// The mean of each two by two pixels, at the given size: half, rounded either way. An odd last row
+/// or column counts twice when rounding up, and is left out when rounding down.
+Image halved(const Image& image, Image::Size size) {
+    Image half(size.width, size.height);
     for (int y = 0; y < half.height(); ++y) {
         const int upper = 2 * y, lower = std::min(upper + 1, image.height() - 1);
         for (int x = 0; x < half.width(); ++x) {
@@ -66,13 +58,37 @@ void allocatePage(const Texture& page) {
     setSampling(pageLevels - 1);
 }
 
+/// Half as large, rounded up, so that a patch keeps covering its cells of the page.
+Image halvedUp(const Image& image) {
+    return halved(image, {(image.width() + 1) / 2, (image.height() + 1) / 2});
+}
+
+/// The sizes of GL's own mipmaps: half, rounded down, and never less than a pixel.
+Image halvedDown(const Image& image) {
+    return halved(image, {std::max(image.width() / 2, 1), std::max(image.height() / 2, 1)});
+}
+
+/// The mipmaps are made here: GL's own way takes a software driver longer than all the rest of the
+/// first picture, since it compiles shaders for it.
+void upload(Image image, bool withMipmaps) {
+    premultiply(image);
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, image.pixels().data());
+        if (!withMipmaps || level == coarsestMipmap || (image.width() == 1 && image.height() == 1))
+            break;
+        image = halvedDown(image);
+    }
+    setSampling(withMipmaps ? coarsestMipmap : 0);
+}
+
 /// With mipmaps of its own: to have GL remake those of the whole page would stall the game.
 void uploadPatch(const Texture::Patch& patch) {
     Image image = patch.source->read(*patch.frame);
     premultiply(image);
     for (int level = 0; level < pageLevels; ++level) {
         if (level > 0)
-            image = halved(image);
+            image = halvedUp(image);
         glTexSubImage2D(GL_TEXTURE_2D, level, patch.corner.x >> level, patch.corner.y >> level, image.width(),
                         image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
     }

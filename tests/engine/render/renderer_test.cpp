@@ -98,11 +98,16 @@ TEST_F(Drawing, BlendsWithoutFringesAndCutsOff) {
 }
 
 TEST_F(Drawing, FineDetailAveragesOutWhenSmall) {
-    std::vector<Pixel> stripes(512, {0, 0, 0, 255});
-    for (std::size_t x = 0; x < stripes.size(); x += 4)
-        stripes[x] = white;
-    square()->setTexture(row(stripes));
-    EXPECT_THAT(centre(), IsAbout(Pixel{64, 64, 64, 255}));
+    // An odd width has mipmaps of its own sizes, which GL refuses to sample when they are wrong.
+    for (const std::size_t width : {512, 516, 515}) {
+        std::vector<Pixel> stripes(width, {0, 0, 0, 255});
+        for (std::size_t x = 0; x < stripes.size(); x += 4)
+            stripes[x] = white;
+        const auto picture = square();
+        picture->setTexture(row(stripes));
+        EXPECT_THAT(centre(), IsAbout(Pixel{64, 64, 64, 255})) << width;
+        picture->object().destroy();
+    }
 }
 
 TEST_F(Drawing, BatchesByTextureAndLeavesOutTheUnseen) {
