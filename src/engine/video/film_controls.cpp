@@ -80,14 +80,22 @@ Rect FilmControls::bar() {
             pixels(buttonSide)};
 }
 
-FilmControls::FilmControls()
-    : pauseIcon(paintIcon({{{-0.22f, -0.32f}, {-0.22f, 0.32f}}, {{0.22f, -0.32f}, {0.22f, 0.32f}}})),
-      playIcon(paintIcon({{{-0.18f, -0.32f}, {-0.18f, 0.32f}},
-                          {{-0.18f, -0.32f}, {0.36f, 0}},
-                          {{-0.18f, 0.32f}, {0.36f, 0}},
-                          {{-0.18f, 0}, {0.36f, 0}}})),
-      leaveIcon(paintIcon({{{-0.3f, -0.3f}, {0.3f, 0.3f}}, {{-0.3f, 0.3f}, {0.3f, -0.3f}}})),
-      knob(paintIcon({})) {}
+FilmControls::FilmControls() {
+    // Painting takes milliseconds, so it is done for the first film only.
+    static const FilmControls painted(
+        paintIcon({{{-0.22f, -0.32f}, {-0.22f, 0.32f}}, {{0.22f, -0.32f}, {0.22f, 0.32f}}}),
+        paintIcon({{{-0.18f, -0.32f}, {-0.18f, 0.32f}},
+                   {{-0.18f, -0.32f}, {0.36f, 0}},
+                   {{-0.18f, 0.32f}, {0.36f, 0}},
+                   {{-0.18f, 0}, {0.36f, 0}}}),
+        paintIcon({{{-0.3f, -0.3f}, {0.3f, 0.3f}}, {{-0.3f, 0.3f}, {0.3f, -0.3f}}}), paintIcon({}));
+    *this = painted;
+}
+
+FilmControls::FilmControls(Asset<Texture> pause, Asset<Texture> play, Asset<Texture> leave,
+                           Asset<Texture> knob)
+    : pauseIcon(std::move(pause)), playIcon(std::move(play)), leaveIcon(std::move(leave)),
+      knob(std::move(knob)) {}
 
 FilmControls::Wish FilmControls::read() {
     Wish wish{.leave = Input::keyWentDown(Key::back), .goTo = {}};

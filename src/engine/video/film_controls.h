@@ -27,6 +27,8 @@ public:
     void draw(DrawList& list, bool paused, float shareShown) const;
 
 private:
+    FilmControls(Asset<Texture> pause, Asset<Texture> play, Asset<Texture> leave, Asset<Texture> knob);
+
     Asset<Texture> pauseIcon, playIcon, leaveIcon, knob;
     bool dragging = false;
 };
