@@ -71,6 +71,11 @@ Image Texture::image() const {
     return Image(width(), height());
 }
 
+Image& Texture::edit() {
+    ownRevision = nextRevision();
+    return kept;
+}
+
 void Texture::update(Image image) {
     extent = {image.width(), image.height()};
     kept = std::move(image);

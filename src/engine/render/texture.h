@@ -23,6 +23,9 @@ public:
     Image image() const;
     /// Replaces the pixels, and the size with them; cheap enough for each frame of a film.
     void update(Image image);
+    /// The pixels of a texture made from an image, to change in place: cheaper than `update` when
+    /// a few change in a large picture.
+    Image& edit();
 
     /// Off for a film, whose pictures change too often for mipmaps to pay.
     bool hasMipmaps = true;

@@ -18,7 +18,7 @@ Typeface& Typeface::get() {
     return typeface;
 }
 
-Typeface::Typeface() : sheet(sheetSide, sheetSide), sheetTexture(Texture::fromImage(sheet, "typeface")) {
+Typeface::Typeface() : sheetTexture(Texture::fromImage(Image(sheetSide, sheetSide), "typeface")) {
     static FT_Library freeType = nullptr;
     const auto file = Resources::find(Resources::Kind::font, "text");
     if (!file || (!freeType && FT_Init_FreeType(&freeType)) ||
@@ -41,8 +41,6 @@ float Typeface::widthOf(std::u32string_view line) {
 }
 
 const Asset<Texture>& Typeface::texture() {
-    if (std::exchange(sheetChanged, false))
-        sheetTexture->update(sheet);
     return sheetTexture;
 }
 
@@ -56,11 +54,12 @@ std::optional<Typeface::Glyph> Typeface::draw(char32_t character) {
     if (!corner)
         return {};
 
+    // Drawn in place: copying the whole sheet once a character took milliseconds.
+    Image& sheet = sheetTexture->edit();
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             sheet.at(corner->x + x, corner->y + y) = {255, 255, 255,
                                                       drawn.bitmap.buffer[y * drawn.bitmap.pitch + x]};
-    sheetChanged = true;
 
     const auto inUnitsOf = [&](float unit, int left, int bottom) {
         return Rect{left / unit, bottom / unit, width / unit, height / unit};

@@ -30,14 +30,12 @@ private:
     Typeface();
 
     std::optional<Glyph> draw(char32_t character);
-    /// The upper left corner of a free place in `sheet`.
+    /// The upper left corner of a free place in the texture.
     std::optional<glm::ivec2> reserve(int width, int height);
 
     FT_FaceRec_* face = nullptr; ///< Open for the whole run.
     std::unordered_map<char32_t, Glyph> glyphs;
-    Image sheet;
     Asset<Texture> sheetTexture;
-    bool sheetChanged = false;
     glm::ivec2 cursor{0, 0};
     int shelfHeight = 0;
 };
