@@ -18,6 +18,10 @@ void premultiply(Image& image) {
     for (Pixel& pixel : image.pixels()) {
         if (pixel.a == 255)
             continue;
+        if (pixel.a == 0) { // Most of a sprite's frame, and of the font's sheet.
+            pixel = {};
+            continue;
+        }
         const auto scaled = [&](int channel) {
             return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
         };
@@ -37,17 +41,22 @@ void setSampling(int coarsestLevel) {
 /// or column counts twice when rounding up, and is left out when rounding down.
 Image halved(const Image& image, Image::Size size) {
     Image half(size.width, size.height);
+    // By the byte, since this runs for every patch that is uploaded.
+    static_assert(sizeof(Pixel) == 4);
+    const auto row = [&image](int y) {
+        return reinterpret_cast<const std::uint8_t*>(
+            &image.pixels()[std::min(y, image.height() - 1) * image.width()]);
+    };
+    auto* out = reinterpret_cast<std::uint8_t*>(half.pixels().data());
     for (int y = 0; y < half.height(); ++y) {
-        const int upper = 2 * y, lower = std::min(upper + 1, image.height() - 1);
-        for (int x = 0; x < half.width(); ++x) {
-            const int left = 2 * x, right = std::min(left + 1, image.width() - 1);
-            const Pixel p[] = {image.at(left, upper), image.at(right, upper), image.at(left, lower),
-                               image.at(right, lower)};
-            const auto mean = [&p](std::uint8_t Pixel::*channel) {
-                return static_cast<std::uint8_t>(
-                    (p[0].*channel + p[1].*channel + p[2].*channel + p[3].*channel + 2) / 4);
-            };
-            half.at(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        const std::uint8_t *upper = row(2 * y), *lower = row(2 * y + 1);
+        for (int x = 0; x < half.width(); ++x, out += sizeof(Pixel)) {
+            const int left = 2 * x * 4, right = std::min(2 * x + 1, image.width() - 1) * 4;
+            for (int channel = 0; channel < 4; ++channel)
+                out[channel] =
+                    static_cast<std::uint8_t>((upper[left + channel] + upper[right + channel] +
+                                               lower[left + channel] + lower[right + channel] + 2) /
+                                              4);
         }
     }
     return half;
