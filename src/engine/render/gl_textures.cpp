@@ -37,27 +37,36 @@ void setSampling(int coarsestLevel) {
                     coarsestLevel > 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
 }
 
+/// The mean of four pixels, each channel rounded half up: two channels at a time, in the 16 bits
+/// that each has in a mask, where four sums of a byte cannot overflow.
+std::uint32_t mean(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    constexpr std::uint32_t everyOther = 0x00ff00ff, rounding = 0x00020002;
+    const auto half = [&](int shift) {
+        const auto lanes = [&](std::uint32_t pixel) { return (pixel >> shift) & everyOther; };
+        return ((lanes(a) + lanes(b) + lanes(c) + lanes(d) + rounding) >> 2 & everyOther) << shift;
+    };
+    return half(0) | half(8);
+}
+
 /// The mean of each two by two pixels, at the given size: half, rounded either way. An odd last row
 /// or column counts twice when rounding up, and is left out when rounding down.
 Image halved(const Image& image, Image::Size size) {
     Image half(size.width, size.height);
-    // By the byte, since this runs for every patch that is uploaded.
-    static_assert(sizeof(Pixel) == 4);
     const auto row = [&image](int y) {
-        return reinterpret_cast<const std::uint8_t*>(
-            &image.pixels()[std::min(y, image.height() - 1) * image.width()]);
+        return &image.pixels()[std::min(y, image.height() - 1) * image.width()];
     };
-    auto* out = reinterpret_cast<std::uint8_t*>(half.pixels().data());
+    const auto word = [](const Pixel& pixel) { return std::bit_cast<std::uint32_t>(pixel); };
+    // Whole pairs first, so that only an odd last column needs to be clamped.
+    const int pairs = std::min(half.width(), image.width() / 2);
     for (int y = 0; y < half.height(); ++y) {
-        const std::uint8_t *upper = row(2 * y), *lower = row(2 * y + 1);
-        for (int x = 0; x < half.width(); ++x, out += sizeof(Pixel)) {
-            const int left = 2 * x * 4, right = std::min(2 * x + 1, image.width() - 1) * 4;
-            for (int channel = 0; channel < 4; ++channel)
-                out[channel] =
-                    static_cast<std::uint8_t>((upper[left + channel] + upper[right + channel] +
-                                               lower[left + channel] + lower[right + channel] + 2) /
-                                              4);
-        }
+        const Pixel *upper = row(2 * y), *lower = row(2 * y + 1);
+        Pixel* out = &half.at(0, y);
+        for (int x = 0; x < pairs; ++x, upper += 2, lower += 2)
+            out[x] =
+                std::bit_cast<Pixel>(mean(word(upper[0]), word(upper[1]), word(lower[0]), word(lower[1])));
+        if (pairs < half.width())
+            out[pairs] =
+                std::bit_cast<Pixel>(mean(word(upper[0]), word(upper[0]), word(lower[0]), word(lower[0])));
     }
     return half;
 }
