@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -162,6 +163,30 @@ Ref<Object> Templates::createAt(std::string_view path, Vec3 position, Quat rotat
     top.setPosition(position);
     top.setRotation(rotation);
     return builder.finish().front();
+}
+
+namespace {
+
+void preloadNamedIn(const Data& data) {
+    if (data.isList() || data.isMap()) {
+        for (const Data& inner : data.isList() ? data.items() : data.entries())
+            preloadNamedIn(inner);
+    } else if (data.key() == "template") {
+        Templates::preload(data.text());
+    }
+}
+
+} // namespace
+
+void Templates::preload(std::string_view path) {
+    static std::set<std::string, std::less<>> preloaded; // Which also ends a template that names itself.
+    if (!preloaded.emplace(path).second)
+        return;
+    try {
+        if (const Data* description = loadTemplate(path))
+            preloadNamedIn(*description);
+    } catch (const DataError&) {
+    }
 }
 
 std::vector<Ref<Object>> Templates::build(const Data& description, Ref<Object> parent) {

@@ -15,6 +15,10 @@ Ref<Object> create(std::string_view path, Ref<Object> parent = {});
 /// The same as a top-level object at the given place.
 Ref<Object> createAt(std::string_view path, Vec3 position, Quat rotation = {});
 
+/// Reads the template of that path, and those that it names, ahead of its first `create`, which
+/// then has no file to parse. A fault is left for that `create` to throw.
+void preload(std::string_view path);
+
 /// One object, or a list of them, which all stand before any is told that it was created.
 std::vector<Ref<Object>> build(const Data& description, Ref<Object> parent = {});
 

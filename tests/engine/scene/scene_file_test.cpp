@@ -57,6 +57,22 @@ TEST(SceneFiles, AFaultNamesItsFileAndLineAndLeavesNothingBehind) {
     EXPECT_TRUE(Probe::diary.empty());
 }
 
+TEST(SceneFiles, APreloadedTemplateAndThoseItNamesAreNotReadAgain) {
+    addResource(Kind::objectTemplate, "card", "name: card\nchildren: [{template: part}]");
+    addResource(Kind::objectTemplate, "part", "name: part");
+    addResource(Kind::objectTemplate, "loop", "name: loop\nchildren: [{template: loop}]");
+    addResource(Kind::objectTemplate, "broken", "children: [");
+    for (const char* path : {"card", "loop", "broken", "missing"})
+        Templates::preload(path);
+
+    addResource(Kind::objectTemplate, "card", "name: changed");
+    addResource(Kind::objectTemplate, "part", "name: changed");
+    const auto card = Templates::create("card");
+    EXPECT_EQ(card->name(), "card");
+    EXPECT_TRUE(card->find("part"));
+    EXPECT_THROW(Templates::create("broken"), DataError);
+}
+
 TEST(SceneLoads, AddOrReplaceAtTheEndOfTheFrame) {
     addResource(Kind::scene, "one", "[{name: first}, {name: lasting}]");
     addResource(Kind::scene, "two", "name: second");
