@@ -75,6 +75,9 @@ void Game::whenCreated() {
         initInterface();
     startMusic();
     Init();
+    // Read now, with the level, so that a card does not make the frame in which it opens stall.
+    for (const char* card : {"MENU-PAUSE", "MENU-WIN", "MENU-FAIL"})
+        Templates::preload(card);
     ready = true;
 }
 
