@@ -93,7 +93,8 @@ void upload(Image image, bool withMipmaps) {
     for (int level = 0;; ++level) {
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, image.pixels().data());
-        if (!withMipmaps || level == coarsestMipmap || (image.width() == 1 && image.height() == 1))
+        if (!withMipmaps || level == coarsestMipmap || std::max(image.width(), image.height()) <= 1 ||
+            image.pixels().empty())
             break;
         image = halvedDown(image);
     }
