@@ -108,7 +108,9 @@ void RecordLocalization::OnLoadFromUrlComplete(std::optional<TableFile> result) 
 }
 
 std::optional<RecordLocalization::TableFile> RecordLocalization::LoadFromDisk() const {
-    return Files::exists(FileNamePath(FileName())) ? LoadFromLocals<TableFile>(FileName()) : std::nullopt;
+    // The shipped copy stands in for a missing cache as for a damaged one: the built-in list lacks
+    // most of the texts of the screens, which would otherwise show their keys until a download works.
+    return LoadFromLocals<TableFile>(FileName());
 }
 
 void RecordLocalization::SaveToDisk() const {

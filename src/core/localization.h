@@ -8,7 +8,8 @@
 #include <memory>
 
 /// The table of interface texts. It starts as a built-in list, over which `Init` lays the table from
-/// the resource server, or the copy kept from an earlier run when that cannot be had.
+/// the resource server, or when that cannot be had the copy kept from an earlier run, or else the
+/// shipped copy.
 class RecordLocalization : public JsonStoreClass {
 public:
     using Table = std::vector<StringLocalized>;

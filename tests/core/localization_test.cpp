@@ -95,11 +95,14 @@ TEST_F(LocalizationFromAServer, IsLaidOverTheBuiltInTableOnce) {
     EXPECT_EQ(cached.size(), 32u);
 }
 
-TEST_F(LocalizationFromAServer, AStalledFirstRunEndsWithTheBuiltInTable) {
+TEST_F(LocalizationFromAServer, AStalledFirstRunEndsWithTheShippedTable) {
     server.stall(tablePath);
     load();
-    EXPECT_EQ(texts("time"), "{time, время, }");
-    EXPECT_EQ(cachedTable().size(), 31u);
+    // The built-in list alone would leave the login pages and the consent screen showing their keys.
+    EXPECT_EQ(texts("txt_login_title"), "{SIGN IN, ВХОД, ВХІД}");
+    EXPECT_EQ(RecordLocalization::getStringLoc("txt_accept").ru, "СОГЛАШАЮСЬ");
+    EXPECT_EQ(texts("time"), "{time, время, час}");
+    EXPECT_EQ(RecordLocalization::FindStringLoc("txt_login_title", cachedTable()).value().ru, "ВХОД");
 }
 
 class LocalizationFromABadServer : public LocalizationFromAServer,
