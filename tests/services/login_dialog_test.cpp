@@ -255,6 +255,29 @@ TEST_F(LoginDialog, AFormSendsOnceHoweverQuicklyItsButtonIsTappedAgain) {
     EXPECT_FALSE(Files::exists("webstore/outbox/0004.eml"));
 }
 
+TEST_F(LoginDialog, ASubclassThatAsksForAnAddressLearnsHowTheDialogEnded) {
+    registerAnna();
+    openMap();
+    const auto screen = Scene::findFirst<GameWebStoreSupport>();
+    std::vector<bool> answers;
+    const auto askForAddress = [&] {
+        screen->LinkEmailToAccount(Callback<bool>::unowned([&](bool ok) { answers.push_back(ok); }));
+        hand.wait(settling);
+    };
+    askForAddress();
+    ASSERT_EQ(shownPage(), "link");
+    EXPECT_EQ(shownControl(), "button-login") << "the account controls are left as they were";
+    press("close");
+    askForAddress();
+    press("other");
+    type("email", email);
+    type("password", password);
+    press("go");
+    ASSERT_EQ(shownPage(), "signed-in");
+    press("go");
+    EXPECT_EQ(answers, (std::vector{false, true}));
+}
+
 TEST(RegistrationFailedPage, TellsTheFaultsOfOneCodeApartByTheMessage) {
     const std::array<std::string, 3> cases[] = {
         {"0", "bad name or password", "invalid_password"},

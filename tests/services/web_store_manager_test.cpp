@@ -186,6 +186,23 @@ TEST(WebStoreManager, SigningOutEndsEverySessionUnlessTheServiceFails) {
     EXPECT_EQ(manager.Token(), "");
 }
 
+TEST(WebStoreManager, AddsAnAddressAndAPasswordToTheDevicesAccountOnce) {
+    readyManager();
+    std::vector<std::pair<bool, std::string>> answers;
+    const auto addAnna = [&] {
+        WebStoreManager::Instance->LinkEmailToAccount(
+            anna.email, anna.password,
+            Callback<bool, WebStoreOutcome>::unowned([&](bool mailed, WebStoreOutcome error) {
+                answers.emplace_back(mailed, error ? error->code : "");
+            }));
+        runFor(1);
+    };
+    addAnna();
+    addAnna();
+    EXPECT_EQ(answers, (std::vector<std::pair<bool, std::string>>{{true, ""}, {false, "003-004"}}));
+    EXPECT_EQ(emailThatThisDeviceReaches(), anna.email);
+}
+
 TEST(WebStoreManager, SecretsStayOutOfTheLogAndAwayFromOtherUsers) {
     const LogCapture log;
     registerAnna();
