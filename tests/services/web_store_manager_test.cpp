@@ -1,8 +1,10 @@
 #include "engine/base/time.h"
 #include "engine/platform/device.h"
 #include "engine/platform/headless/headless.h"
+#include "engine/scene/object.h"
 #include "engine/storage/files.h"
 #include "services/webstore/account_book.h"
+#include "services/webstore/local_account_service.h"
 #include "services/webstore/web_store_manager.h"
 #include "support/full_disk.h"
 #include "support/stage.h"
@@ -15,6 +17,19 @@ namespace fs = std::filesystem;
 using LoginState = RecordAccount::LoginState;
 
 const WebStoreCredentials anna{"Анна", "anna@example.org", "ripe raspberry"};
+
+/// The local service, but with a profile of any shape, such as other services give.
+class ProfileService : public LocalAccountService {
+public:
+    static inline WebStoreUserInfo profile;
+    COMPONENT(ProfileService, LocalAccountService)
+
+    void getUserInfo(std::string, Callback<WebStoreUserInfo> onSuccess, OnError) override {
+        after(0, [onSuccess] { onSuccess(profile); });
+    }
+};
+
+REGISTER_COMPONENT(ProfileService);
 
 WebStoreDeviceInfo device(const std::string& id) {
     return {.device = "tablet", .deviceId = id};
@@ -201,6 +216,26 @@ TEST(WebStoreManager, AddsAnAddressAndAPasswordToTheDevicesAccountOnce) {
     addAnna();
     EXPECT_EQ(answers, (std::vector<std::pair<bool, std::string>>{{true, ""}, {false, "003-004"}}));
     EXPECT_EQ(emailThatThisDeviceReaches(), anna.email);
+}
+
+TEST(WebStoreManager, NamesTheUserByTheFirstPartOfTheProfileThatIsThere) {
+    Object::create("service")->add<ProfileService>();
+    WebStoreManager& manager = readyManager();
+    const std::pair<WebStoreUserInfo, std::string> cases[] = {
+        {{"Тимпо", "A", "B", "name", "e@x.org"}, "Тимпо"},
+        {{"", "A", "B", "name", "e@x.org"}, "A B"},
+        {{"", "A", "", "name", "e@x.org"}, "name"},
+        {{"", "", "B", "", "e@x.org"}, "e@x.org"},
+        {{}, "unknown"},
+    };
+    for (const auto& [profile, name] : cases) {
+        ProfileService::profile = profile;
+        manager.GetUserInfo();
+        runFor(0.1);
+        EXPECT_EQ(manager.UserName(), name);
+        EXPECT_EQ(manager.HasUserName(), name != "unknown");
+    }
+    EXPECT_TRUE(manager.IsSignedIn());
 }
 
 TEST(WebStoreManager, SecretsStayOutOfTheLogAndAwayFromOtherUsers) {
