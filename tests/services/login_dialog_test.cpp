@@ -8,6 +8,7 @@
 #include "services/webstore/account_book.h"
 #include "services/webstore/menu_login_manager.h"
 #include "support/scratch_folder.h"
+#include "support/stage.h"
 
 using testing::HasSubstr;
 
@@ -182,6 +183,17 @@ TEST_F(LoginDialog, AnAccountCanBeMadeRightAfterASignOut) {
     fillInNewAccount(email, password, password);
     press("go");
     EXPECT_EQ(shownPage(), "linked");
+}
+
+TEST_F(LoginDialog, AMapClosedBeforeTheAccountIsReadyIsNotToldOfIt) {
+    build("{template: camera}");
+    Scene::loadAdditive("index");
+    hand.frame();
+    Scene::findByName("index")->destroy();
+    const LogCapture log;
+    EXPECT_TRUE(hand.waitUntil([] { return WebStoreManager::Instance->IsReady(); }));
+    hand.frame();
+    EXPECT_EQ(log.count("WebStoreManager.Instance.UserName="), 0) << "the refresh of the account buttons";
 }
 
 TEST_F(LoginDialog, OpensOnlyPastTheGate) {
