@@ -100,6 +100,10 @@ TEST_F(LoginDialog, AParentMakesAnAccountSignsOutAndComesBack) {
     ASSERT_EQ(shownPage(), "sign-in");
     press("go"); // It comes up filled in.
     EXPECT_EQ(shownText("message"), "Вы вошли как\n" + email);
+    ACCOUNT::SetLanguage(Language::English);
+    hand.frame();
+    EXPECT_EQ(shownText("message"), "You are signed in as\n" + email) << "the name goes into the new text";
+    ACCOUNT::SetLanguage(Language::Russian);
     press("go");
     EXPECT_EQ(shownControl(), "button-logout");
     EXPECT_EQ(userName->text, email);
