@@ -48,8 +48,8 @@ public:
         return std::nullopt;
     }
 
-    /// True once the bytes are on the disk itself, so that they also survive a flat battery.
-    bool writeAll(std::string_view bytes) const {
+    /// True once the bytes are written; with `survivesPowerLoss`, once they are on the disk itself.
+    bool writeAll(std::string_view bytes, Durability durability) const {
         while (!bytes.empty()) {
             const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
             if (count >= 0)
@@ -57,7 +57,7 @@ public:
             else if (errno != EINTR)
                 return false;
         }
-        return ::fsync(descriptor) == 0;
+        return durability == Durability::cache || ::fsync(descriptor) == 0;
     }
 
 private:
@@ -84,14 +84,14 @@ std::optional<std::string> read(const std::string& path, std::size_t limit) {
     return file.isOpen() ? file.readAll(limit) : std::nullopt;
 }
 
-void write(const std::string& path, std::string_view bytes, Access access) {
+void write(const std::string& path, std::string_view bytes, Access access, Durability durability) {
     // A draft that a killed run left behind is removed, never reused: it may have wider rights.
     const std::string draftPath = path + ".draft";
     ::unlink(draftPath.c_str());
     const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_EXCL, access == Access::ownerOnly ? 0600 : 0666);
     if (!draft.isOpen())
         throwLastError(path);
-    if (!draft.writeAll(bytes) || ::rename(draftPath.c_str(), path.c_str()) != 0) {
+    if (!draft.writeAll(bytes, durability) || ::rename(draftPath.c_str(), path.c_str()) != 0) {
         const int cause = errno;
         ::unlink(draftPath.c_str());
         errno = cause;

@@ -10,6 +10,10 @@ namespace Files {
 
 enum class Access { usual, ownerOnly };
 
+/// Whether a written file must outlive a flat battery, or only a killed game. Waiting for the disk
+/// costs a frame's worth of time, which a cache that the game can fetch again need not spend.
+enum class Durability { survivesPowerLoss, cache };
+
 /// No stored record comes near this size, so a larger file counts as damaged.
 constexpr std::size_t largestRecord = 4 << 20;
 
@@ -17,8 +21,10 @@ constexpr std::size_t largestRecord = 4 << 20;
 std::optional<std::string> read(const std::string& path, std::size_t limit = largestRecord);
 
 /// Writes the file whole or not at all: whatever goes wrong, even a kill, the earlier file survives.
+/// A cache is whole too unless the power fails within seconds of the write, when it may be empty.
 /// The folder must exist. Throws `std::system_error`.
-void write(const std::string& path, std::string_view bytes, Access access = Access::usual);
+void write(const std::string& path, std::string_view bytes, Access access = Access::usual,
+           Durability durability = Durability::survivesPowerLoss);
 
 bool exists(const std::string& path);
 

@@ -108,7 +108,8 @@ void LocalAccountService::addCredentials(WebStoreCredentials credentials, Callba
 
 void LocalAccountService::saveToken(const std::string& key, const std::string& token) try {
     tokens[key] = token;
-    Secrets::write(tokenFileName(key), token);
+    // A lost token costs nothing: the next start signs in by the device again and gets a new one.
+    Secrets::write(tokenFileName(key), token, Files::Durability::cache);
 } catch (const std::system_error& failure) {
     Log::warning("cannot keep the login: {}", failure.what());
 }

@@ -58,10 +58,10 @@ std::string pathOf(std::string_view name) {
     return fmt::format("{}webstore/{}", ACCOUNT::LocalPath(), name);
 }
 
-void write(std::string_view name, std::string_view bytes) {
+void write(std::string_view name, std::string_view bytes, Files::Durability durability) {
     const std::string path = pathOf(name);
     Files::makeFolder(path.substr(0, path.rfind('/')), Files::Access::ownerOnly);
-    Files::write(path, bytes, Files::Access::ownerOnly);
+    Files::write(path, bytes, Files::Access::ownerOnly, durability);
 }
 
 } // namespace Secrets

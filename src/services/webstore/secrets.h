@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/storage/files.h"
+
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,7 @@ bool passwordFits(const std::string& hash, std::string_view password);
 /// The path of a file in the web store's folder, which lies in the data folder.
 std::string pathOf(std::string_view name);
 /// Writes such a file so that only its owner can read it. Throws `std::system_error`.
-void write(std::string_view name, std::string_view bytes);
+void write(std::string_view name, std::string_view bytes,
+           Files::Durability durability = Files::Durability::survivesPowerLoss);
 
 } // namespace Secrets

@@ -6,13 +6,15 @@
 namespace fs = std::filesystem;
 
 TEST(Files, AnOwnerOnlyFileStaysSoWhateverLayThereBefore) {
-    Files::write("secret", "old");
-    Files::write("secret.draft", "left by a killed run");
-    Files::write("secret", "new", Files::Access::ownerOnly);
+    for (const auto durability : {Files::Durability::survivesPowerLoss, Files::Durability::cache}) {
+        Files::write("secret", "old");
+        Files::write("secret.draft", "left by a killed run");
+        Files::write("secret", "new", Files::Access::ownerOnly, durability);
 
-    EXPECT_EQ(Files::read("secret"), "new");
-    EXPECT_EQ(fs::status("secret").permissions(), fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_FALSE(Files::exists("secret.draft"));
+        EXPECT_EQ(Files::read("secret"), "new");
+        EXPECT_EQ(fs::status("secret").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_FALSE(Files::exists("secret.draft"));
+    }
 }
 
 TEST(Files, ReadingGivesNothingForWhatIsMissingTooLongOrNoFile) {
