@@ -6,6 +6,7 @@
 #include "core/sound_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/audio/sound_source.h"
+#include "engine/base/resources.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -75,10 +76,22 @@ void Game::whenCreated() {
         initInterface();
     startMusic();
     Init();
-    // Read now, with the level, so that a card does not make the frame in which it opens stall.
+    preloadTemplates();
+    ready = true;
+}
+
+void Game::preloadTemplates() {
+    // Read now, with the level, so that neither a card nor the first burst of an effect makes the
+    // frame in which it opens stall. Parsing an effect took as long as a whole frame of play.
     for (const char* card : {"MENU-PAUSE", "MENU-WIN", "MENU-FAIL"})
         Templates::preload(card);
-    ready = true;
+    static const std::vector<std::string> effects = [] {
+        std::vector<std::string> paths = Resources::list(Resources::Kind::objectTemplate);
+        std::erase_if(paths, [](const std::string& path) { return !path.starts_with("effects/"); });
+        return paths;
+    }();
+    for (const std::string& effect : effects)
+        Templates::preload(effect);
 }
 
 void Game::chooseLevel() {

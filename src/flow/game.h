@@ -184,6 +184,7 @@ protected:
 
 private:
     void chooseLevel();
+    void preloadTemplates();
     void startMusic();
     void dispatchKeys();
     void endDuckingAfterVoice();
