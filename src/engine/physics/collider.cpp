@@ -28,8 +28,9 @@ void Collider::whenDisabled() {
 }
 
 Shape Collider::shape() const {
-    if (poseSeen != object().poseVersion()) {
-        poseSeen = object().poseVersion();
+    // Hills that scroll move every collider in every frame, but turn none of them.
+    if (turnSeen != object().turnVersion()) {
+        turnSeen = object().turnVersion();
         worldRotation = object().rotation();
         worldScale = glm::abs(object().worldScale());
     }

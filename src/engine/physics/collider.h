@@ -43,8 +43,8 @@ protected:
     virtual Shape outline(Vec3 scale) const = 0;
 
 private:
-    // Working these out walks up the tree, so they are kept until the object moves.
-    mutable std::optional<std::uint32_t> poseSeen;
+    // Working these out walks up the tree, so they are kept until the object turns or is scaled.
+    mutable std::optional<std::uint32_t> turnSeen;
     mutable Quat worldRotation;
     mutable Vec3 worldScale;
 };

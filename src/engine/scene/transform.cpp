@@ -1,5 +1,7 @@
 #include "engine/scene/transform.h"
 
+#include <utility>
+
 namespace {
 
 /// The rotation as it appears in a space whose axes are mirrored by `signs`. Its own inverse.
@@ -19,7 +21,7 @@ float divideOrZero(float value, float divisor) {
 
 void Transform::setLocalPosition(Vec3 position) {
     offset = position;
-    invalidate();
+    invalidate(false);
 }
 
 void Transform::setLocalRotation(Quat rotation) {
@@ -83,12 +85,13 @@ void Transform::keepWorldPoseUnder(Transform* newParent) {
     }
 }
 
-void Transform::invalidate() {
-    if (stale)
+void Transform::invalidate(bool turned) {
+    if (stale && (turnStale || !turned))
         return;
     stale = true;
+    turnStale = turnStale || turned;
     for (Transform* child : below)
-        child->invalidate();
+        child->invalidate(turned);
 }
 
 void Transform::refresh() const {
@@ -99,6 +102,8 @@ void Transform::refresh() const {
         cached = above->matrix() * cached;
     stale = false;
     ++version;
+    if (std::exchange(turnStale, false))
+        ++turnedVersion;
 }
 
 Vec3 Transform::vectorToLocal(Vec3 worldVector) const {

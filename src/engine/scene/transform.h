@@ -58,6 +58,12 @@ public:
         matrix();
         return version;
     }
+    /// Differs from an earlier value whenever the object or an ancestor has been turned, scaled or
+    /// put under another parent since. Moving them leaves it, and `rotation` and `worldScale`, alone.
+    std::uint32_t turnVersion() const {
+        matrix();
+        return turnedVersion;
+    }
 
 protected:
     Transform() = default;
@@ -65,7 +71,8 @@ protected:
 
     /// Changes `above` and works out the local values that keep the world pose.
     void keepWorldPoseUnder(Transform* newParent);
-    void invalidate();
+    /// `turned` when more than the position changed.
+    void invalidate(bool turned = true);
 
     Transform* above = nullptr;
     std::vector<Transform*> below;
@@ -81,5 +88,7 @@ private:
     Vec3 stretch{1};
     mutable Mat4 cached;
     mutable std::uint32_t version = 0;
-    mutable bool stale = true; ///< When set, it is set on all descendants too.
+    mutable std::uint32_t turnedVersion = 0;
+    mutable bool stale = true;     ///< When set, it is set on all descendants too.
+    mutable bool turnStale = true; ///< Likewise; it implies `stale`.
 };

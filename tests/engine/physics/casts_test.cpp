@@ -89,6 +89,30 @@ children:
     EXPECT_EQ(pick({300, 0}), "behind");
 }
 
+TEST(Casts, SeeEveryTurnAndScaleOfAnAncestorAfterAMoveThatKeptThem) {
+    const auto hinge = build("{children: [{name: bar, components: {BoxCollider: {size: [100, 20, 0]}}}]}");
+    EXPECT_EQ(pick({45, 0}), "bar");
+    hinge->setLocalPosition({200, 0, 0});
+    EXPECT_EQ(pick({245, 0}), "bar");
+
+    hinge->setLocalAngle(90);
+    EXPECT_EQ(pick({200, 45}), "bar");
+    EXPECT_EQ(pick({245, 0}), "");
+
+    // A move and then a scale before the next cast: the scale must not be lost behind the move.
+    hinge->setLocalPosition({0, 0, 0});
+    hinge->setLocalScale({1, 2, 1});
+    EXPECT_EQ(pick({15, 45}), "bar");
+    EXPECT_EQ(pick({25, 0}), "");
+
+    const auto turned = build("{rotation: 90}");
+    turned->setLocalPosition({0, 0, 0});
+    hinge->find("bar")->setParent(turned, Keep::localPose);
+    EXPECT_EQ(pick({0, 45}), "bar");
+    EXPECT_EQ(pick({0, 15}), "bar");
+    EXPECT_EQ(pick({15, 0}), "");
+}
+
 TEST(Casts, ABoxFitsAPictureThatHasNotStartedAndKeepsItsMiddleWhenResized) {
     const auto object = Object::create("sprite");
     object->add<LatePicture>();
