@@ -1,10 +1,12 @@
 #include "engine/video/film.h"
 
+#include "engine/audio/sample_reader.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/platform/platform.h"
 #include "engine/render/draw_list.h"
 #include "engine/takeover.h"
+#include "engine/video/ffmpeg.h"
 #include "engine/video/film_controls.h"
 #include "engine/video/film_file.h"
 #include "engine/video/projector.h"
@@ -98,6 +100,15 @@ private:
 
 void play(const std::string& source, const Options& options, Action whenOver) {
     Takeover::begin(std::make_unique<Screening>(Showing{source, options}, std::move(whenOver)));
+}
+
+void prepare(const Options& options) {
+    if (options.controls)
+        FilmControls{}; // They are painted once a run.
+    try {
+        ffmpeg();
+    } catch (const MediaError&) {
+    }
 }
 
 void playInFullWhenHeadless(bool inFull) {

@@ -23,6 +23,11 @@ struct Options {
 /// called then, also for a film that is missing or damaged, which is logged and passed over.
 void play(const std::string& source, const Options& options = {}, Action whenOver = {});
 
+/// Loads the libraries that films need, and paints the controls when the options ask for them,
+/// which takes tens of milliseconds: a level made to show a film spends them while it loads rather
+/// than in a frame of play. Missing libraries are left for `play` to report.
+void prepare(const Options& options);
+
 /// A headless run shows a film's first picture for one frame and goes on, unless this is set.
 void playInFullWhenHeadless(bool inFull);
 

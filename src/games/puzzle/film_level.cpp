@@ -5,10 +5,17 @@
 
 REGISTER_COMPONENT(GameVideoPlay);
 
+namespace {
+const Film::Options filmOptions{.background = {0, 0, 0, 1}, .scaling = Film::Scaling::fit, .controls = true};
+}
+
+void GameVideoPlay::Init() {
+    Film::prepare(filmOptions);
+}
+
 void GameVideoPlay::StartGame() {
     Log::info("play video");
-    Film::play("bramblenut-1.mp4",
-               {.background = {0, 0, 0, 1}, .scaling = Film::Scaling::fit, .controls = true});
+    Film::play("bramblenut-1.mp4", filmOptions);
     if (interFace)
         interFace->pauseAllowed = true; // The pause card is the way back to the map.
 }

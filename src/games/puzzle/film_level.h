@@ -9,6 +9,6 @@ public:
     COMPONENT(GameVideoPlay, Game)
 
 protected:
-    void Init() override {}
+    void Init() override;
     void StartGame() override;
 };
