@@ -84,3 +84,19 @@ private:
     bool startDone = false;
     bool destroyBegun = false;
 };
+
+/// The component as a `T`, or null. A class that lists itself with `COMPONENT` is told by its
+/// registered chain of bases, which takes a few comparisons where `dynamic_cast` compares names;
+/// any other class, an interface for one, is cast.
+template <class T>
+T* componentAs(Component* component) {
+    if constexpr (requires { typename T::OwnComponent; }) {
+        if constexpr (std::is_same_v<typename T::OwnComponent, T>)
+            return component && component->componentType().isA(T::registeredType) ? static_cast<T*>(component)
+                                                                                 : nullptr;
+        else
+            return dynamic_cast<T*>(component);
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}

@@ -11,6 +11,7 @@
 /// In the public section of a component: names its base, then the fields that a scene file may set
 /// and a copy takes along, and the operations that an `Event` may call.
 #define COMPONENT(Class, Base, ...)                                                                          \
+    using OwnComponent = Class;                                                                              \
     using BaseComponent = Base;                                                                              \
     static const ComponentType registeredType;                                                               \
     const ComponentType& componentType() const override;                                                     \
@@ -37,6 +38,13 @@ public:
     std::string_view name() const { return className; }
     /// Whether this is the class of that name or derives from it.
     bool isA(std::string_view name) const;
+    /// The same for a registered class: a few comparisons of pointers.
+    bool isA(const ComponentType& other) const {
+        for (const ComponentType* type = this; type; type = type->base)
+            if (type == &other)
+                return true;
+        return false;
+    }
     /// Null for a class that cannot stand by itself.
     std::unique_ptr<Component> make() const;
     /// Sets fields from a map of names and values.
@@ -57,6 +65,9 @@ private:
 
 template <class T>
 ComponentType::ComponentType(std::string_view name, std::type_identity<T>) : className(name) {
+    // Lookups by class trust this chain, so it must be the classes' own.
+    static_assert(std::is_same_v<typename T::OwnComponent, T>, "the class lists itself with COMPONENT");
+    static_assert(std::is_base_of_v<typename T::BaseComponent, T>, "COMPONENT names a base of the class");
     if constexpr (!std::is_same_v<typename T::BaseComponent, Component>)
         base = &T::BaseComponent::registeredType;
     if constexpr (std::is_default_constructible_v<T>)

@@ -187,7 +187,7 @@ Ref<T> Object::add() {
 template <class T>
 Ref<T> Object::get() const {
     for (const auto& component : components)
-        if (T* match = dynamic_cast<T*>(component.get()))
+        if (T* match = componentAs<T>(component.get()))
             return match;
     return nullptr;
 }
@@ -234,7 +234,7 @@ void Object::callUpwards(Call&& call) const {
 template <class T>
 void Object::collect(std::vector<Ref<T>>& found) const {
     for (const auto& component : components)
-        if (T* match = dynamic_cast<T*>(component.get()))
+        if (T* match = componentAs<T>(component.get()))
             found.push_back(match);
 }
 

@@ -9,6 +9,26 @@ REGISTER_COMPONENT(Probe);
 
 namespace {
 
+/// Something that components of unrelated classes may promise.
+class Squeaky {
+public:
+    virtual ~Squeaky() = default;
+};
+
+class LoudProbe : public Probe, public Squeaky {
+public:
+    COMPONENT(LoudProbe, Probe)
+};
+
+/// A subclass that does not list itself, so only a cast can tell it.
+class QuietProbe : public LoudProbe {};
+
+} // namespace
+
+REGISTER_COMPONENT(LoudProbe);
+
+namespace {
+
 Ref<Probe> makeProbe(std::string name, Ref<Object> parent = {}) {
     return Object::create(std::move(name), parent)->add<Probe>();
 }
@@ -118,6 +138,22 @@ TEST(Transforms, ZeroScaleVerticalLooksAndCyclesDoNoHarm) {
 TEST(Transforms, EulerAnglesComeBack) {
     for (const Vec3& angles : {Vec3{0, 0, 350}, Vec3{0, 180, 20}, Vec3{30, 200, 100}})
         EXPECT_THAT(toEuler(fromEuler(angles)), isNear(angles));
+}
+
+TEST(Components, AreFoundByTheirClassOrAnyBaseOrInterface) {
+    const Ref<Object> thing = Object::create("thing");
+    thing->add<Probe>();
+    const Ref<LoudProbe> loud = thing->add<LoudProbe>();
+    const Ref<QuietProbe> quiet = thing->add<QuietProbe>();
+
+    EXPECT_EQ(thing->getAll<Probe>().size(), 3u);
+    EXPECT_THAT(thing->getAll<LoudProbe>(), ElementsAre(loud, quiet));
+    EXPECT_THAT(thing->getAll<QuietProbe>(), ElementsAre(quiet));
+    const auto squeaky = [](const Ref<Probe>& probe) { return componentAs<Squeaky>(probe.get()) != nullptr; };
+    EXPECT_EQ(std::ranges::count_if(thing->getAll<Probe>(), squeaky), 2);
+    const Ref<Object> plain = Object::create("plain");
+    plain->add<Probe>();
+    EXPECT_FALSE(plain->get<LoudProbe>());
 }
 
 TEST(Copies, RedirectReferencesInsideAndLeaveCallbacksBehind) {
