@@ -95,11 +95,18 @@ void Transform::invalidate(bool turned) {
 }
 
 void Transform::refresh() const {
-    const glm::mat3 axes = glm::mat3_cast(turn);
-    cached = Mat4(glm::vec4(axes[0] * stretch.x, 0), glm::vec4(axes[1] * stretch.y, 0),
-                  glm::vec4(axes[2] * stretch.z, 0), glm::vec4(offset, 1));
-    if (above)
-        cached = above->matrix() * cached;
+    const glm::vec4 origin(offset, 1);
+    if (turnStale) {
+        const glm::mat3 axes = glm::mat3_cast(turn);
+        cached = Mat4(glm::vec4(axes[0] * stretch.x, 0), glm::vec4(axes[1] * stretch.y, 0),
+                      glm::vec4(axes[2] * stretch.z, 0), origin);
+        if (above)
+            cached = above->matrix() * cached;
+    } else {
+        // Only this object or an ancestor has moved, as scrolling rows of things do in every
+        // frame: the axes stand, and only the origin is placed again.
+        cached[3] = above ? above->matrix() * origin : origin;
+    }
     stale = false;
     ++version;
     if (std::exchange(turnStale, false))

@@ -123,6 +123,23 @@ TEST(Transforms, ANewParentKeepsTheWorldPose) {
     }
 }
 
+TEST(Transforms, MovesAfterTurnsGiveWhatAFreshTreeGives) {
+    const auto top = build("{children: [{name: row, children: [{name: slab, position: [40, 5]}]}]}");
+    const auto slab = top->find("slab");
+    slab->matrix();
+    top->setLocalRotation(turnAboutZ(30));
+    top->find("row")->setLocalScale({2, 1, 1});
+    slab->matrix();
+    top->find("row")->setLocalPosition({-15, 3, 0}); // Moves alone keep the axes they had.
+    slab->setLocalPosition({45, 6, 0});
+    top->setLocalPosition({100, 0, 0});
+
+    const auto fresh = build("{position: [100, 0], rotation: 30, children: [{name: row, position: [-15, 3], "
+                             "scale: [2, 1, 1], children: [{name: slab, position: [45, 6]}]}]}");
+    for (int column = 0; column < 4; ++column)
+        EXPECT_THAT(Vec3(slab->matrix()[column]), isNear(Vec3(fresh->find("slab")->matrix()[column])));
+}
+
 TEST(Transforms, ZeroScaleVerticalLooksAndCyclesDoNoHarm) {
     const auto flat = build("{scale: 0}");
     const auto object = build("{position: [10, 20]}");
