@@ -28,4 +28,9 @@ struct Shape {
     float distanceTo(Vec3 point) const { return glm::distance(point, nearestOnCore(point)) - radius; }
     /// With `margin` to spare on all sides.
     Extent extent(float margin = 0) const;
+    /// Holds `extent()`, and is found without turning the shape, so it is quicker and looser.
+    Extent roughExtent() const {
+        const float reach = halfSize.x + halfSize.y + halfSize.z + radius;
+        return {centre - reach, centre + reach};
+    }
 };

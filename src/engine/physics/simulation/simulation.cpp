@@ -46,6 +46,7 @@ private:
     Mover* moverAtOrAbove(const Object& object) const;
 
     void step(float share, float seconds);
+    void findCarriers();
     void gatherColliders();
     void beginMovers(float share, float seconds);
     void findNeighbours();
@@ -59,6 +60,8 @@ private:
     std::unordered_map<const Object*, Mover*> moverByObject;
     std::vector<Obstacle> obstacles;
 
+    /// The body that carries each collider that has one, in the current step.
+    std::unordered_map<const Collider*, const Mover*> carrierOf;
     // The colliders of the current step.
     std::vector<Probe> carried; ///< Those of bodies.
     std::vector<Probe> loose;
@@ -143,17 +146,34 @@ void Simulation::step(float share, float seconds) {
         mover->endStep();
 }
 
+void Simulation::findCarriers() {
+    carrierOf.clear();
+    for (const auto& mover : movers) {
+        mover->body->object().walk(Search::active, [&](const Object& object) {
+            if (const Mover* nearest = moverAtOrAbove(object); nearest == mover.get())
+                for (const Ref<Collider>& collider : object.getAll<Collider>())
+                    carrierOf[collider.get()] = nearest;
+        });
+    }
+}
+
 void Simulation::gatherColliders() {
     carried.clear();
     loose.clear();
+    // A row of hills has hundreds of colliders and a body has a few, so they are found from the
+    // bodies down, not by climbing from each collider.
+    findCarriers();
     for (Collider* collider : Collider::running()) {
         const Shape shape = collidingShape(*collider);
         if (shape.isEmpty())
             continue;
-        if (const Mover* mover = moverAtOrAbove(collider->object()))
+        const auto carrier = carrierOf.find(collider);
+        if (carrier != carrierOf.end()) {
+            const Mover* mover = carrier->second;
             carried.push_back({collider, mover, Pose::of(mover->body->object()).inverse() * shape});
-        else
+        } else {
             loose.push_back({collider, nullptr, shape});
+        }
     }
 }
 
@@ -200,6 +220,9 @@ void Simulation::findNeighbours() {
     for (Obstacle& obstacle : obstacles)
         obstacle.isNeeded = false;
     for (const Probe& probe : loose) {
+        const Extent rough = probe.shape.roughExtent();
+        if (std::ranges::none_of(ranges, [&](const Extent& range) { return rough.overlaps(range); }))
+            continue; // As most of them are.
         const Extent extent = probe.shape.extent();
         bool isNear = false;
         for (std::size_t i = 0; i < carried.size(); ++i) {
