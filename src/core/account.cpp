@@ -61,6 +61,11 @@ void ACCOUNT::save() {
     fileExist = true;
 }
 
+void ACCOUNT::saveBeside() {
+    SaveToEncryptedBeside(record, getFileName());
+    fileExist = true;
+}
+
 void ACCOUNT::create() {
     record = {};
     record.musicOn = true;
@@ -273,6 +278,10 @@ std::string ACCOUNT::GetLocalSuffix(Language language) {
 
 void ACCOUNT::Save() {
     loaded().save();
+}
+
+void ACCOUNT::SaveSoon() {
+    loaded().saveBeside();
 }
 
 void ACCOUNT::Reset() {

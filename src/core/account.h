@@ -103,6 +103,9 @@ public:
     static std::string GetLocalSuffix() { return GetLocalSuffix(language()); }
 
     static void Save();
+    /// Saves beside the game, so that the frame does not wait for the disk, and logs a failure as a
+    /// warning. A kill in the next moment may lose it, so it is for choices; results use `Save`.
+    static void SaveSoon();
     /// Forgets unsaved changes: the file is read again when next needed.
     static void Reset();
 
@@ -116,6 +119,7 @@ public:
     /// Starts a fresh account when there is none. A damaged file is set aside first.
     void load();
     void save();
+    void saveBeside();
     void create();
     std::string getFileName() const { return "account.save"; }
     bool Exist() const { return fileExist; }

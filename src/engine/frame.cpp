@@ -4,6 +4,7 @@
 #include "engine/animation/tween.h"
 #include "engine/audio/channel.h"
 #include "engine/audio/sound_source.h"
+#include "engine/base/errands.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/net/download.h"
@@ -14,6 +15,7 @@
 
 void Frame::run(double realSeconds) {
     Input::beginFrame();
+    Errands::tidy();
     if (Takeover::takeFrame(realSeconds))
         return;
 

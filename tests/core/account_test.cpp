@@ -1,4 +1,5 @@
 #include "core/account.h"
+#include "engine/base/errands.h"
 #include "engine/base/random.h"
 #include "engine/platform/headless/headless.h"
 #include "engine/storage/files.h"
@@ -139,6 +140,34 @@ TEST(Account, AReadOnlyFolderKeepsTheOldFile) {
     const ReadOnlyFolder readOnly;
     expectSavingToFail();
     EXPECT_EQ(savedDocument(), before);
+}
+
+TEST(Account, AChoiceSavedBesideNeverLandsAfterALaterResult) {
+    for (int round = 0; round < 20; ++round) {
+        ACCOUNT::SetMusicState(round % 2 == 0);
+        ACCOUNT::SaveSoon();
+        const std::string level = fmt::format("scene-{}", round + 1);
+        ACCOUNT::AddResults(level, round % 3 + 1);
+        ACCOUNT::SetSoundState(round % 2 == 0);
+        ACCOUNT::SaveSoon();
+        ACCOUNT::Reset();
+        EXPECT_EQ(ACCOUNT::GetStars(level), round % 3 + 1);
+        EXPECT_EQ(ACCOUNT::GetSoundState(), round % 2 == 0);
+    }
+}
+
+TEST(Account, AChoiceThatCannotBeSavedIsAWarning) {
+    ACCOUNT::GetStars(); // Made while the folder can be written.
+    const LogCapture log;
+    const int errorsBefore = Log::errorCount();
+    {
+        const ReadOnlyFolder readOnly;
+        ACCOUNT::SetMusicState(false);
+        ACCOUNT::SaveSoon();
+        Errands::finishAll();
+    }
+    EXPECT_EQ(log.count("Could Not Serialize object to account.save"), 1);
+    EXPECT_EQ(Log::errorCount(), errorsBefore);
 }
 
 TEST(Account, AFirstRunOnAFullDiskCanStillBePlayed) {

@@ -1,6 +1,7 @@
 #include "core/stores/stored_file.h"
 
 #include "core/stores/scramble.h"
+#include "engine/base/errands.h"
 #include "engine/base/log.h"
 #include "engine/net/download.h"
 #include "engine/storage/files.h"
@@ -10,14 +11,29 @@ namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
+std::string fileBytes(std::string_view text, StoredForm form) {
+    std::string bytes(byteOrderMark);
+    bytes += form == StoredForm::scrambled ? Scramble::EncodeString(text) : text;
+    return bytes;
+}
+
 } // namespace
 
 void save(const std::string& path, std::string_view text, StoredForm form) try {
-    std::string bytes(byteOrderMark);
-    bytes += form == StoredForm::scrambled ? Scramble::EncodeString(text) : text;
-    Files::write(path, bytes);
+    Errands::finishAll();
+    Files::write(path, fileBytes(text, form));
 } catch (const std::system_error&) {
     std::throw_with_nested(SaveError(path));
+}
+
+void saveBeside(const std::string& path, std::string_view text, StoredForm form) {
+    Errands::post([path, bytes = fileBytes(text, form)] {
+        try {
+            Files::write(path, bytes);
+        } catch (const std::system_error& failure) {
+            Log::warning("{}: {}", SaveError(path).what(), failure.what());
+        }
+    });
 }
 
 void remove(const std::string& path) try { Files::remove(path); } catch (const std::system_error&) {
@@ -31,6 +47,7 @@ std::string unwrap(std::string_view bytes, StoredForm form) {
 }
 
 std::string load(const std::string& path, StoredForm form) {
+    Errands::finishAll();
     return unwrap(Files::read(path).value_or(""), form);
 }
 

@@ -19,14 +19,18 @@ constexpr StoredForm formOf(bool scrambled) {
     return scrambled ? StoredForm::scrambled : StoredForm::plain;
 }
 
-/// Throws a `SaveError`.
+/// Throws a `SaveError`. It waits for the files that are being written beside the game, so that
+/// none of them can land after it.
 void save(const std::string& path, std::string_view text, StoredForm form);
+/// Writes the file beside the game, so that the frame does not wait for the disk; a failure is logged
+/// as a warning. A kill in the next moment may lose it, so it suits choices, not results.
+void saveBeside(const std::string& path, std::string_view text, StoredForm form);
 /// Throws a `SaveError`.
 void remove(const std::string& path);
 
 /// The document in the bytes of a file; empty when they cannot be unscrambled.
 std::string unwrap(std::string_view bytes, StoredForm form);
-/// The document in a file; empty when there is none.
+/// The document in a file; empty when there is none. Like `save`, it waits for what is being written.
 std::string load(const std::string& path, StoredForm form);
 
 /// Calls back once with the body, or with nothing when the transfer failed.

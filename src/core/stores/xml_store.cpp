@@ -30,6 +30,10 @@ void XMLStoreClass::save(const StoredValue& record, const std::string& fileName,
     StoredFile::save(getPath() + fileName, writeXml(record, form), form);
 }
 
+void XMLStoreClass::saveBeside(const StoredValue& record, const std::string& fileName, StoredForm form) {
+    StoredFile::saveBeside(getPath() + fileName, writeXml(record, form), form);
+}
+
 std::optional<StoredValue> XMLStoreClass::load(const std::string& fileName, StoredForm form) {
     return readXml(StoredFile::load(getPath() + fileName, form));
 }

@@ -23,6 +23,11 @@ public:
     static void SaveToEncrypted(const T& obj, const std::string& fileName) {
         save(Stored::fromRecord(obj), fileName, StoredForm::scrambled);
     }
+    /// The same, written beside the game: see `StoredFile::saveBeside`.
+    template <HasFields T>
+    static void SaveToEncryptedBeside(const T& obj, const std::string& fileName) {
+        saveBeside(Stored::fromRecord(obj), fileName, StoredForm::scrambled);
+    }
     static void SaveToXml(std::nullptr_t, const std::string& fileName);
     static void SaveToEncrypted(std::nullptr_t, const std::string& fileName);
 
@@ -65,6 +70,7 @@ private:
     using BytesCallback = Callback<std::optional<std::string>>;
 
     static void save(const StoredValue& record, const std::string& fileName, StoredForm form);
+    static void saveBeside(const StoredValue& record, const std::string& fileName, StoredForm form);
     static std::optional<StoredValue> load(const std::string& fileName, StoredForm form);
     static std::optional<std::string> resourceText(const std::string& fileName);
     static void startDownload(const std::string& url, BytesCallback callback);

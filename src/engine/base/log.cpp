@@ -18,6 +18,7 @@ Sink& currentSink() {
 }
 
 int errors = 0;
+thread_local Hold* holding = nullptr;
 
 } // namespace
 
@@ -26,6 +27,10 @@ Sink setSink(Sink sink) {
 }
 
 void write(Level level, std::string_view line) {
+    if (holding) {
+        holding->lines.emplace_back(level, line);
+        return;
+    }
     if (level == Level::error)
         ++errors;
     currentSink()(level, line);
@@ -33,6 +38,19 @@ void write(Level level, std::string_view line) {
 
 int errorCount() {
     return errors;
+}
+
+Hold::Hold() {
+    holding = this;
+}
+
+Hold::~Hold() {
+    holding = nullptr;
+}
+
+void writeHeld(std::vector<std::pair<Level, std::string>>& lines) {
+    for (const auto& [level, line] : std::exchange(lines, {}))
+        write(level, line);
 }
 
 } // namespace Log

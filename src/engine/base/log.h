@@ -3,7 +3,10 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Log {
 
@@ -21,6 +24,21 @@ Sink setSink(Sink sink);
 void write(Level level, std::string_view line);
 /// Errors since the program started.
 int errorCount();
+
+/// While one lives, what its thread logs is kept in it rather than written, so that work on another
+/// thread can leave its lines for the game's thread, which alone may call the sink.
+class Hold {
+public:
+    Hold();
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+    std::vector<std::pair<Level, std::string>> lines;
+};
+
+/// Writes the lines that a hold kept, and clears them.
+void writeHeld(std::vector<std::pair<Level, std::string>>& lines);
 
 template <class... Args>
 void debug(fmt::format_string<Args...> format, Args&&... args) {

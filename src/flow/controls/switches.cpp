@@ -1,8 +1,8 @@
 #include "flow/controls/switches.h"
 
+#include "core/account.h"
 #include "core/sound_manager.h"
 #include "engine/audio/channel.h"
-#include "flow/save_account.h"
 
 REGISTER_COMPONENT(ControlLanguage);
 REGISTER_COMPONENT(ControlMusic);
@@ -33,7 +33,7 @@ void ControlLanguage::onTapAction() {
     if (!state)
         return;
     ACCOUNT::SetLanguage(language);
-    saveAccount();
+    ACCOUNT::SaveSoon();
 }
 
 void ControlMusic::Init() {
@@ -60,7 +60,7 @@ void ControlMusic::onTap() {
         SoundManager::MANAGER->Mute();
     follow();
     ACCOUNT::SetMusicState(!muted);
-    saveAccount();
+    ACCOUNT::SaveSoon();
 }
 
 void ControlSound::applySetting() {
@@ -75,5 +75,5 @@ void ControlSound::Init() {
 void ControlSound::onTap() {
     ACCOUNT::SetSoundState(GetState());
     applySetting();
-    saveAccount();
+    ACCOUNT::SaveSoon();
 }

@@ -1,12 +1,12 @@
 #include "flow/screens/age_screen.h"
 
+#include "core/account.h"
 #include "core/localization.h"
 #include "core/obj_base.h"
 #include "core/tools.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
 #include "flow/controls/switches.h"
-#include "flow/save_account.h"
 
 REGISTER_COMPONENT(GameAgeScreen);
 
@@ -63,7 +63,7 @@ void GameAgeScreen::OnDateSelected(int newDay, int newMonth, int newYear) {
     Log::debug("{}.{}.{}", day, month, year);
     if (const Date birthday{year, month, day}; birthday.valid()) {
         ACCOUNT::SetBirthday(birthday.fileTime());
-        saveAccount();
+        ACCOUNT::SaveSoon();
     } else {
         Log::warning("there is no such date");
     }

@@ -4,7 +4,6 @@
 #include "core/sprites/sprite_texture_map_2d.h"
 #include "engine/animation/tween.h"
 #include "engine/base/random.h"
-#include "flow/save_account.h"
 
 REGISTER_COMPONENT(GamePuzzle);
 
@@ -69,7 +68,7 @@ void GamePuzzle::restartGame() {
 
 void GamePuzzle::storeArrangement() const {
     ACCOUNT::SetPuzzle(getSordIndexes());
-    saveAccount();
+    ACCOUNT::SaveSoon();
 }
 
 // Dragging.

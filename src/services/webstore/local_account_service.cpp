@@ -1,5 +1,6 @@
 #include "services/webstore/local_account_service.h"
 
+#include "engine/base/errands.h"
 #include "engine/scene/object.h"
 #include "engine/storage/files.h"
 #include "services/webstore/account_book.h"
@@ -31,18 +32,28 @@ std::optional<WebStoreError> transact(const std::function<void(AccountBook&)>& w
 
 template <class Work, class... Result>
 void LocalAccountService::serve(Work work, Callback<Result...> onSuccess, OnError onError) {
-    after(0, [=] {
+    // The book is read, changed and written beside the game, as a server far away would do it, so
+    // that waiting for the disk costs no frame. The answer comes in the next frame all the same.
+    struct Outcome {
         std::tuple<Result...> result;
-        const auto error = transact([&](AccountBook& book) {
+        std::optional<WebStoreError> error;
+    };
+    const auto answer = Errands::send([work] {
+        Outcome outcome;
+        outcome.error = transact([&](AccountBook& book) {
             if constexpr (sizeof...(Result) == 0)
                 work(book);
             else
-                result = std::tuple(work(book));
+                outcome.result = std::tuple(work(book));
         });
-        if (error)
-            onError(*error);
+        return outcome;
+    });
+    after(0, [=] {
+        Outcome outcome = answer.take();
+        if (outcome.error)
+            onError(*outcome.error);
         else
-            std::apply(onSuccess, result);
+            std::apply(onSuccess, outcome.result);
     });
 }
 
@@ -86,21 +97,22 @@ void LocalAccountService::resendConfirmation(std::string username, Action onSucc
 }
 
 void LocalAccountService::listDevices(Callback<std::vector<WebStoreDevice>> onSuccess, OnError onError) {
-    serve([this](AccountBook& book) { return book.devices(currentToken); }, onSuccess, onError);
+    serve([token = currentToken](AccountBook& book) { return book.devices(token); }, onSuccess, onError);
 }
 
 void LocalAccountService::linkDevice(WebStoreDeviceInfo device, Action onSuccess, OnError onError) {
-    serve([=, this](AccountBook& book) { book.linkDevice(currentToken, device); }, onSuccess, onError);
+    serve([token = currentToken, device](AccountBook& book) { book.linkDevice(token, device); }, onSuccess,
+          onError);
 }
 
 void LocalAccountService::unlinkDevice(int id, Action onSuccess, OnError onError) {
-    serve([=, this](AccountBook& book) { book.unlinkDevice(currentToken, id); }, onSuccess, onError);
+    serve([token = currentToken, id](AccountBook& book) { book.unlinkDevice(token, id); }, onSuccess, onError);
 }
 
 void LocalAccountService::addCredentials(WebStoreCredentials credentials, Callback<bool> onSuccess,
                                          OnError onError) {
-    const auto work = [=, this](AccountBook& book) {
-        book.addCredentials(currentToken, credentials);
+    const auto work = [token = currentToken, credentials](AccountBook& book) {
+        book.addCredentials(token, credentials);
         return true;
     };
     serve(work, onSuccess, onError);

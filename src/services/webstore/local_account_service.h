@@ -31,7 +31,8 @@ public:
     void deleteToken(const std::string& key) override;
 
 private:
-    /// In the next frame, does the work on the book, commits it, and answers with the work's result.
+    /// Does the work on the book and commits it beside the game, and answers with the work's result in
+    /// the next frame. The work runs on another thread, so it takes what it needs by value.
     template <class Work, class... Result>
     void serve(Work work, Callback<Result...> onSuccess, OnError onError);
     /// Makes a token the current login before passing it on.

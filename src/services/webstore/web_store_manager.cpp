@@ -2,6 +2,7 @@
 
 #include "core/obj_base.h"
 #include "core/tools.h"
+#include "engine/base/errands.h"
 #include "engine/base/time.h"
 #include "engine/platform/device.h"
 #include "engine/storage/files.h"
@@ -44,11 +45,14 @@ std::string loadOrMakeDeviceId() {
     if (const auto stored = Files::read(Secrets::pathOf(fileName)); stored && stored->size() == 2 * bytes)
         return *stored;
     const std::string id = Secrets::random(bytes);
-    try {
-        Secrets::write(fileName, id);
-    } catch (const std::system_error& failure) {
-        Log::warning("cannot keep the device's identifier: {}", failure.what());
-    }
+    // Beside the game, since waiting for the disk would stall the frame. This run has the id anyway.
+    Errands::post([id] {
+        try {
+            Secrets::write(fileName, id);
+        } catch (const std::system_error& failure) {
+            Log::warning("cannot keep the device's identifier: {}", failure.what());
+        }
+    });
     return id;
 }
 
@@ -109,11 +113,9 @@ WebStoreDeviceInfo WebStoreManager::DeviceInfo() {
     return {Device::kind() == PlatformKind::iOS ? iOS : Android, Device::name(), DeviceID()};
 }
 
-void WebStoreManager::StoreLoginState(RecordAccount::LoginState state) try {
+void WebStoreManager::StoreLoginState(RecordAccount::LoginState state) {
     ACCOUNT::SetWebStoreLoginState(state);
-    ACCOUNT::Save();
-} catch (const SaveError& failure) {
-    Log::warning("{}", failure.what());
+    ACCOUNT::SaveSoon();
 }
 
 std::string WebStoreManager::displayName() const {

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/base/log.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+/// Work that would stall a frame, such as waiting until a file is on the disk or decoding the first
+/// picture of a film, done on a thread of its own while the game goes on. Errands run one at a
+/// time, in the order in which they were sent. What an errand logs is held and written on the
+/// game's thread. An errand must leave the scene, and all else that the game's thread changes,
+/// alone.
+namespace Errands {
+
+class Job {
+public:
+    virtual ~Job() = default;
+
+    /// On the errands' thread.
+    void run();
+    /// Until it has run. Then it writes what the errand logged, unless that has been done.
+    void await();
+    bool isDone() const;
+    /// Rethrows what the errand threw.
+    void rethrow() const;
+
+protected:
+    virtual void work() = 0;
+
+private:
+    friend void tidy();
+
+    bool done = false; ///< Guarded by the errands' lock.
+    std::exception_ptr failure;
+    std::vector<std::pair<Log::Level, std::string>> held;
+};
+
+/// Queues the job, and keeps it until it has run and what it logged is written.
+void send(std::shared_ptr<Job> job);
+
+/// An errand whose result the game takes.
+template <class Result>
+class Errand {
+public:
+    Errand() = default;
+
+    /// Waits until the errand has run, and gives its result or throws what it threw.
+    Result take() const {
+        job->await();
+        job->rethrow();
+        return std::move(*job->result);
+    }
+    bool isDone() const { return job->isDone(); }
+    explicit operator bool() const { return job != nullptr; }
+
+    template <class Work>
+    friend Errand<std::invoke_result_t<Work>> send(Work work);
+
+private:
+    struct ResultJob : Job {
+        explicit ResultJob(std::function<Result()> task) : task(std::move(task)) {}
+        void work() override { result.emplace(task()); }
+        std::function<Result()> task;
+        std::optional<Result> result;
+    };
+
+    std::shared_ptr<ResultJob> job;
+};
+
+/// Sends work that gives a result.
+template <class Work>
+Errand<std::invoke_result_t<Work>> send(Work work) {
+    using Result = std::invoke_result_t<Work>;
+    Errand<Result> errand;
+    errand.job = std::make_shared<typename Errand<Result>::ResultJob>(std::move(work));
+    send(errand.job);
+    return errand;
+}
+
+/// Sends work whose end nobody waits for. What it throws is logged as a warning.
+void post(std::function<void()> work);
+
+/// Writes what has been logged by errands that have run and that nobody is going to take any more.
+/// Once a frame.
+void tidy();
+/// Waits until every errand sent so far has run, and tidies. An errand that calls it goes on at once,
+/// since those sent before it have run.
+void finishAll();
+
+} // namespace Errands
