@@ -89,6 +89,10 @@ public:
     /// On this object or its nearest ancestor that has one.
     template <class T>
     Ref<T> getUpwards() const;
+    /// Calls `visit(T&)` for each such component of this object without making a list, so `visit`
+    /// must not add or remove components.
+    template <class T, class Visit>
+    void forEach(Visit&& visit) const;
 
     /// Calls `call(T&)` for each such component of this object and of its active descendants.
     /// Receivers may destroy anything; those that are gone by their turn are skipped.
@@ -216,6 +220,13 @@ template <class T>
 Ref<T> Object::getUpwards() const {
     const Ref<T> own = get<T>();
     return own || !parent() ? own : parent()->getUpwards<T>();
+}
+
+template <class T, class Visit>
+void Object::forEach(Visit&& visit) const {
+    for (const auto& component : components)
+        if (T* match = componentAs<T>(component.get()))
+            visit(*match);
 }
 
 template <class T, class Call>

@@ -47,6 +47,7 @@ private:
 
     void step(float share, float seconds);
     void findCarriers();
+    void findCarried(const Object& object, const Mover* carrier);
     void gatherColliders();
     void beginMovers(float share, float seconds);
     void findNeighbours();
@@ -149,12 +150,21 @@ void Simulation::step(float share, float seconds) {
 void Simulation::findCarriers() {
     carrierOf.clear();
     for (const auto& mover : movers) {
-        mover->body->object().walk(Search::active, [&](const Object& object) {
-            if (const Mover* nearest = moverAtOrAbove(object); nearest == mover.get())
-                for (const Ref<Collider>& collider : object.getAll<Collider>())
-                    carrierOf[collider.get()] = nearest;
-        });
+        const Object& top = mover->body->object();
+        if (!top.parent() || !moverAtOrAbove(*top.parent()))
+            findCarried(top, mover.get());
     }
+}
+
+/// The carrier is the nearest body at or above the object.
+void Simulation::findCarried(const Object& object, const Mover* carrier) {
+    if (!object.isActiveInTree())
+        return;
+    if (const Mover* own = moverOn(object))
+        carrier = own;
+    object.forEach<Collider>([&](const Collider& collider) { carrierOf[&collider] = carrier; });
+    for (int index = 0; index < object.childCount(); ++index)
+        findCarried(*object.child(index), carrier);
 }
 
 void Simulation::gatherColliders() {
