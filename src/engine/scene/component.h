@@ -93,7 +93,7 @@ T* componentAs(Component* component) {
     if constexpr (requires { typename T::OwnComponent; }) {
         if constexpr (std::is_same_v<typename T::OwnComponent, T>)
             return component && component->componentType().isA(T::registeredType) ? static_cast<T*>(component)
-                                                                                 : nullptr;
+                                                                                  : nullptr;
         else
             return dynamic_cast<T*>(component);
     } else {

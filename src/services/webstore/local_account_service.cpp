@@ -106,7 +106,8 @@ void LocalAccountService::linkDevice(WebStoreDeviceInfo device, Action onSuccess
 }
 
 void LocalAccountService::unlinkDevice(int id, Action onSuccess, OnError onError) {
-    serve([token = currentToken, id](AccountBook& book) { book.unlinkDevice(token, id); }, onSuccess, onError);
+    serve([token = currentToken, id](AccountBook& book) { book.unlinkDevice(token, id); }, onSuccess,
+          onError);
 }
 
 void LocalAccountService::addCredentials(WebStoreCredentials credentials, Callback<bool> onSuccess,
