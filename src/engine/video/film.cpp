@@ -1,6 +1,7 @@
 #include "engine/video/film.h"
 
 #include "engine/audio/sample_reader.h"
+#include "engine/base/errands.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/platform/platform.h"
@@ -67,11 +68,20 @@ private:
     }
 
     void openOnceArrived(float realSeconds) {
+        if (opening) {
+            projector = std::exchange(opening, {}).take();
+            projector->putUp();
+            showings.push_back(showing);
+            return;
+        }
         Download::pollAll(std::min(realSeconds, Time::longestFrame));
         if (!file.hasArrived())
             return;
-        projector.emplace(showing.source, file.bytes());
-        showings.push_back(showing);
+        // Decoding the first picture takes tens of milliseconds, so it is done beside the game and
+        // taken in the next frame.
+        opening = Errands::send([name = showing.source, bytes = file.bytes()] {
+            return std::make_unique<Projector>(name, bytes);
+        });
     }
 
     bool run(float realSeconds, const FilmControls::Wish& wish) {
@@ -90,7 +100,8 @@ private:
     Showing showing;
     Action whenOver;
     FilmFile file;
-    std::optional<Projector> projector;
+    Errands::Errand<std::unique_ptr<Projector>> opening;
+    std::unique_ptr<Projector> projector;
     std::optional<FilmControls> controls;
     std::optional<float> lastGoTo;
     bool paused = false;

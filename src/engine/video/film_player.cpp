@@ -52,6 +52,7 @@ void FilmPlayer::eachFrame() {
 
 void FilmPlayer::open() {
     projector = std::make_shared<Projector>(source, arriving->bytes());
+    projector->putUp();
     arriving.reset();
     onPrepared();
 }

@@ -28,8 +28,13 @@ Projector::Projector(std::string filmName, MediaBytes film)
     if (!upcoming)
         throw MediaError("it has no pictures");
     firstPictureTime = pictures.timeOf(*upcoming);
-    screen = Texture::fromImage(toImage(*upcoming), name);
+    firstPicture = toImage(*upcoming);
+}
+
+void Projector::putUp() {
+    screen = Texture::fromImage(std::move(*firstPicture), name);
     screen->hasMipmaps = false;
+    firstPicture.reset();
 }
 
 int Projector::frameCount() const {

@@ -10,10 +10,13 @@ struct SwsContext;
 /// Whatever meets a damaged place throws a `MediaError`.
 class Projector {
 public:
-    /// Stands at the first picture.
+    /// Stands at the first picture. Decoding it takes tens of milliseconds and touches nothing of
+    /// the game's, so this may be done on another thread; `putUp` follows on the game's.
     Projector(std::string name, MediaBytes bytes);
 
-    /// The same texture for the whole film.
+    /// Makes the texture of the first picture. Textures are numbered on the game's thread.
+    void putUp();
+    /// The same texture for the whole film, once it is put up.
     const Asset<Texture>& texture() const { return screen; }
     /// In seconds.
     float length() const { return static_cast<float>(pictures.length()); }
@@ -45,6 +48,7 @@ private:
     double elapsed = 0;
     std::unique_ptr<SwsContext, Free> converter;
     std::unique_ptr<AVFrame, Free> converted;
+    std::optional<Image> firstPicture;
     Asset<Texture> screen;
     bool hasSound;
     std::optional<Channel> sound;

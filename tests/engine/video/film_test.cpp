@@ -76,7 +76,7 @@ TEST_F(Films, FitLeavesTheBackgroundAndFillCoversIt) {
     for (const auto& [scaling, atTheTop] :
          {std::pair{Film::Scaling::fit, green}, {Film::Scaling::fill, red}}) {
         Film::play(sample, {.background = {0, 1, 0}, .scaling = scaling});
-        runFrames();
+        runFrames(2); // The first picture is decoded beside the game, and shown in the next frame.
         const Image screen = Renderer::snapshot();
         EXPECT_THAT(colorAt(screen, {0.5f, 0.01f}), isNear(atTheTop, 10));
         EXPECT_THAT(colorAt(screen, {0.999f, 0.5f}), isNear(red, 10));
