@@ -1,5 +1,6 @@
 #include "engine/base/errands.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -10,6 +11,12 @@
 
 namespace Errands {
 namespace {
+
+/// Every thread shares one heap. The C library would give each thread that allocates a heap of its
+/// own, which keeps what is freed into it: the errands' thread would keep the 20 MB of a film's
+/// decoder for good, and the software renderer's threads theirs. It must be set before any thread
+/// allocates, so it is set as the program starts.
+[[maybe_unused]] const bool oneHeap = mallopt(M_ARENA_MAX, 1) == 1;
 
 /// An errand that waits for the errands would wait for itself; those sent before it have run.
 thread_local bool isErrandsThread = false;
