@@ -4,6 +4,8 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/task.h"
 
+#include <concepts>
+
 class Object;
 struct Contact;
 
@@ -85,18 +87,20 @@ private:
     bool destroyBegun = false;
 };
 
-/// The component as a `T`, or null. A class that lists itself with `COMPONENT` is told by its
-/// registered chain of bases, which takes a few comparisons where `dynamic_cast` compares names;
-/// any other class, an interface for one, is cast.
+/// A class that lists itself with `COMPONENT`, rather than inheriting its base's listing.
+template <class T>
+concept ListsItself = requires {
+    requires std::same_as<typename T::OwnComponent, T>;
+};
+
+/// The component as a `T`, or null. A class that lists itself is told by its registered chain of
+/// bases, which takes a few comparisons where `dynamic_cast` compares names; any other class, an
+/// interface for one, is cast.
 template <class T>
 T* componentAs(Component* component) {
-    if constexpr (requires { typename T::OwnComponent; }) {
-        if constexpr (std::is_same_v<typename T::OwnComponent, T>)
-            return component && component->componentType().isA(T::registeredType) ? static_cast<T*>(component)
-                                                                                  : nullptr;
-        else
-            return dynamic_cast<T*>(component);
-    } else {
+    if constexpr (ListsItself<T>)
+        return component && component->componentType().isA(T::registeredType) ? static_cast<T*>(component)
+                                                                              : nullptr;
+    else
         return dynamic_cast<T*>(component);
-    }
 }
