@@ -280,9 +280,11 @@ int Game::currStars() {
 }
 
 void Game::outTime(float time) {
-    if (interFace && currLevel)
-        interFace->SetProgressCircle(roundHalfEven(currLevel->timeCooper), roundHalfEven(time),
-                                     getTimeMinSec(time, true));
+    if (!interFace || !currLevel)
+        return;
+    interFace->SetProgressCircle(roundHalfEven(currLevel->timeCooper), roundHalfEven(time),
+                                 getTimeMinSec(time, true));
+    interFace->SetProgressPicture("time");
 }
 
 std::string Game::getTimeMinSec(float time, bool dig) {

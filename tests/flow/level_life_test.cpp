@@ -1,9 +1,11 @@
 #include "core/account.h"
 #include "core/sound_manager.h"
+#include "core/text/object_text.h"
 #include "engine/audio/sound_source.h"
 #include "engine/base/time.h"
 #include "engine/platform/headless/headless.h"
 #include "engine/scene/scene.h"
+#include "flow/hud/interface.h"
 #include "flow/root.h"
 #include "playing/levels.h"
 
@@ -138,6 +140,28 @@ TEST_F(LevelLife, TheStarMarksSitAtTheirShareOfTheGauge) {
     EXPECT_THAT(direction("star-dot-1"), isNear2({0, 1}));
     EXPECT_THAT(direction("star-dot-2"), isNear2({0, -1}));
     EXPECT_THAT(direction("star-dot-3"), isNear2({1, 0}));
+}
+
+TEST_F(LevelLife, TheGaugeShowsAPictureOfWhatItCountsAboveTheNumber) {
+    const auto hud = openLevel("bare")->object().find("INTERFACE");
+    const auto gauge = hud->find("PROGRESS-CIRCLE");
+    const auto shown = [&] {
+        std::string names;
+        for (const auto& picture : gauge->find("pictures")->children())
+            if (picture->isActive())
+                names += picture->name();
+        return names;
+    };
+    const auto label = gauge->find("txt");
+    EXPECT_EQ(shown(), "time"); // A level with a time limit counts its time.
+    EXPECT_LT(label->localPosition().y, 0);
+
+    hud->get<Interface>()->SetProgressPicture("lives");
+    EXPECT_EQ(shown(), "lives");
+    hud->get<Interface>()->SetProgressPicture("");
+    EXPECT_EQ(shown(), "");
+    EXPECT_EQ(label->localPosition().y, 0);
+    EXPECT_EQ(label->get<ObjectText>()->size, 28);
 }
 
 struct Hub : testing::Test {

@@ -1,6 +1,7 @@
 #include "flow/hud/interface.h"
 
 #include "core/sprites/sprite_texture_map_2d.h"
+#include "core/text/object_text.h"
 #include "core/touch_object.h"
 #include "flow/cards/menu.h"
 #include "flow/hud/progress_bar_circle.h"
@@ -10,6 +11,10 @@
 REGISTER_COMPONENT(Interface);
 
 namespace {
+
+/// Where the gauge's number goes when a picture stands above it, in the gauge's units.
+constexpr float labelBelowPicture = -13;
+constexpr int labelSizeBesidePicture = 24;
 
 void placeMark(Object& mark, float shareOfTurn) {
     const Vec3 place = mark.localPosition();
@@ -22,7 +27,14 @@ void placeMark(Object& mark, float shareOfTurn) {
 
 void Interface::whenCreated() {
     attachButonAction("button-pause", {this, &Interface::onPause});
-    progressCircle = object().find("PROGRESS-CIRCLE")->get<ProgressBarCircle>();
+    const Ref<Object> gauge = object().find("PROGRESS-CIRCLE");
+    progressCircle = gauge->get<ProgressBarCircle>();
+    gaugePictures = gauge->find("pictures");
+    if (const Ref<Object> label = gauge->find(progressCircle->txtName)) {
+        gaugeLabel = label->get<ObjectText>();
+        labelAlonePlace = label->localPosition();
+        labelAloneSize = gaugeLabel ? gaugeLabel->size : 0;
+    }
     for (int i = 0; i < mostStars; ++i) {
         starDots[i] = object().find(fmt::format("star-dot-{}", i + 1));
         sprStars[i] = object().find(fmt::format("star-{}", i + 1))->get<SpriteTextureMap2D>();
@@ -61,6 +73,27 @@ void Interface::SetProgressCircle(int val) {
 
 void Interface::SetProgressCircle(int val, const std::string& strVal) {
     progressCircle->SetCount(val, strVal);
+}
+
+void Interface::SetProgressPicture(std::string_view meaning) {
+    if (gaugeMeaning == meaning)
+        return;
+    if (!gaugeMeaning.empty())
+        Log::info("the HUD's gauge now counts '{}' instead of '{}'", meaning, gaugeMeaning);
+    gaugeMeaning = meaning;
+    bool shown = false;
+    if (gaugePictures)
+        for (const Ref<Object>& picture : gaugePictures->children()) {
+            picture->setActive(picture->name() == meaning);
+            shown = shown || picture->name() == meaning;
+        }
+    if (!shown && !meaning.empty())
+        Log::error("the HUD has no picture for '{}'", meaning);
+    if (!gaugeLabel)
+        return;
+    gaugeLabel->object().setLocalPosition(shown ? labelAlonePlace + Vec3{0, labelBelowPicture, 0}
+                                                : labelAlonePlace);
+    gaugeLabel->FontSize(shown ? labelSizeBesidePicture : labelAloneSize);
 }
 
 void Interface::InitStars(float cooperVal, float silverVal, float goldVal) {

@@ -6,6 +6,7 @@
 #include <string>
 
 class Menu;
+class ObjectText;
 class ProgressBarCircle;
 class SpriteTextureMap2D;
 
@@ -29,6 +30,11 @@ public:
     void SetProgressCircle(int val);
     void SetProgressCircle(int val, const std::string& strVal);
 
+    /// Shows the picture of that name beside the gauge's number, so that a child can tell what it
+    /// counts: "time", "lives" and whatever else the HUD has below "pictures". The number moves down
+    /// to make room. An empty name shows the number alone.
+    void SetProgressPicture(std::string_view meaning);
+
     /// Puts each mark at its value's share of `cooperVal`, clockwise from the top of the gauge.
     void InitStars(float cooperVal, float silverVal, float goldVal);
     void SetStars(int stars);
@@ -38,6 +44,11 @@ protected:
 
 private:
     Ref<ProgressBarCircle> progressCircle;
+    Ref<Object> gaugePictures;
+    std::string gaugeMeaning;
+    Ref<ObjectText> gaugeLabel;
+    Vec3 labelAlonePlace;
+    int labelAloneSize = 0;
     std::array<Ref<Object>, 3> starDots;
     std::array<Ref<SpriteTextureMap2D>, 3> sprStars;
     Ref<Menu> menuPause;

@@ -29,6 +29,7 @@ void GameBallance::Init() {
     progressBar->Init(seconds, 0);
     interFace->InitStars(timeGold, timeSilver, timeCooper);
     interFace->SetProgressCircle(seconds, seconds);
+    interFace->SetProgressPicture("time");
 }
 
 std::vector<Ref<Object>> GameBallance::getObjs(const std::vector<std::string>& names) const {

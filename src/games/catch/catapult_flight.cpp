@@ -34,6 +34,7 @@ void GameFly::Init() {
     progressFail = required<ProgressBar>(progressFailName);
     progressFail->Init(failCountMax, failCountMax);
     interFace->SetProgressCircle(mostStars, currStars());
+    interFace->SetProgressPicture("stars");
     interFace->InitStars(1, 2, 3);
 }
 

@@ -26,6 +26,7 @@ void GameFallSorting::Init() {
     progressBar = required<ProgressBar>("PROGRESS");
     progressBar->Init(countMax, 0);
     interFace->SetProgressCircle(failCountMax, failCountMax);
+    interFace->SetProgressPicture("lives");
     interFace->InitStars(failCountMax, 2, 1);
 }
 

@@ -37,6 +37,7 @@ void GameItemsCollect::Init() {
     progressFail->Init(maxFailCount, maxFailCount);
     interFace->InitStars(maxFailCount, 2, 1);
     interFace->SetProgressCircle(maxFailCount, maxFailCount);
+    interFace->SetProgressPicture("lives");
 }
 
 void GameItemsCollect::setUpItem(Ref<Object> item, float sleepTime) {

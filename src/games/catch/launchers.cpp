@@ -32,6 +32,7 @@ void GameThrowAuto::Init() {
     }
     interFace->InitStars(maxFailCount, 2, 1);
     interFace->SetProgressCircle(maxFailCount, maxFailCount);
+    interFace->SetProgressPicture("lives");
     currLauncherIndex = getRandomLauncherIndex();
 }
 

@@ -66,6 +66,7 @@ void GameCatchMulti::initBars() {
     progressBar = required<ProgressBar>("PROGRESS");
     progressBar->Init(maxCount, 0);
     interFace->SetProgressCircle(maxFailCount, maxFailCount);
+    interFace->SetProgressPicture("lives");
     interFace->InitStars(maxFailCount, 2, 1);
 }
 

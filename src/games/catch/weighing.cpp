@@ -57,6 +57,7 @@ void GameBallanceLoad::initSteps() {
     interFace->InitStars(stepsCountCooper, stepsCountCooper - stepsCountSilver,
                          stepsCountCooper - stepsCountGold);
     interFace->SetProgressCircle(stepsCountCooper, 0);
+    interFace->SetProgressPicture("weighings");
 }
 
 int GameBallanceLoad::getMaxLoadCount() const {

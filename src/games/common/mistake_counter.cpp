@@ -11,6 +11,7 @@ void MistakeCounter::begin(int limit, Ref<Interface> hud, Ref<ProgressBar> lives
     lives = livesBar;
     if (gauge) {
         gauge->SetProgressCircle(limit, limit);
+        gauge->SetProgressPicture("lives");
         gauge->InitStars(limit, 2, 1);
     }
     if (lives)

@@ -43,6 +43,7 @@ void SledGame::initProgress() {
     progressFail->Init(maxFailCount, maxFailCount);
     interFace->InitStars(maxFailCount, failCount2Stars(), 1);
     interFace->SetProgressCircle(maxFailCount, maxFailCount);
+    interFace->SetProgressPicture("lives");
 }
 
 void SledGame::StartGame() {

@@ -41,6 +41,7 @@ void GameCutBranches::Init() {
 void GameCutBranches::initHud() {
     interFace->InitStars(getGoldCount(), getSilverCount(), getCooperCount()); // The first is the full circle.
     interFace->SetProgressCircle(getGoldCount(), 0);
+    interFace->SetProgressPicture("branches");
     interFace->SetStars(0);
     progressLen = required<ProgressBar>(progressLenName);
     progressLen->Init(treeSegCountMax * barUnitsPerStep, treeSegCountMax * barUnitsPerStep);

@@ -47,6 +47,7 @@ void GameRunCompetition::initProgress() {
     if (!isChase()) {
         interFace->InitStars(getStarDist(3), getStarDist(2), getStarDist(1));
         interFace->SetProgressCircle(roundHalfEven(enemyFora), 0);
+        interFace->SetProgressPicture("lead");
     }
     updateProgress();
 }

@@ -11,6 +11,7 @@ void GatheringRunner::initProgress() {
     if (isRatedByMistakes()) {
         interFace->InitStars(std::max(failCountMax - 1, 1), getFailCount(2) + 1, getFailCount(3) + 1);
         interFace->SetProgressCircle(failCountMax, failCountMax);
+        interFace->SetProgressPicture("lives");
     }
     if (failCountMax > 0) {
         progressFail = required<ProgressBar>(progressFailName);

@@ -41,6 +41,7 @@ void GameRunTeam::initBars() {
     progressFail = required<ProgressBar>("PROGRESS-FAIL");
     progressFail->Init(failCountMax, failCountMax);
     interFace->SetProgressCircle(failCountMax, failCountMax);
+    interFace->SetProgressPicture("lives");
     interFace->InitStars(failCountMax, 2, 1);
 }
 
