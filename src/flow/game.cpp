@@ -76,6 +76,7 @@ void Game::whenCreated() {
         initInterface();
     startMusic();
     Init();
+    showStartingStars();
     preloadTemplates();
     ready = true;
 }
@@ -254,6 +255,16 @@ void Game::trackPause() {
 void Game::allowPause(bool allowed) {
     if (interFace)
         interFace->pauseAllowed = allowed;
+}
+
+void Game::showStartingStars() {
+    if (!interFace || !currLevel)
+        return;
+    // The rating as it would be in the first frame of play; a game's own rule may read the start.
+    const float notStarted = std::exchange(startTime, now());
+    lastStars = currStars();
+    startTime = notStarted;
+    interFace->SetStars(lastStars);
 }
 
 void Game::showRatingAndClock() {

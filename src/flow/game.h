@@ -190,6 +190,10 @@ private:
     void endDuckingAfterVoice();
     void trackPause();
     void showRatingAndClock();
+    /// Puts on the HUD the rating that play begins with, so that the stars behind the intro card
+    /// are those of play's first moment: full where mistakes or time take them away, empty where
+    /// they are earned.
+    void showStartingStars();
     void endByMessage(const std::string& message);
     /// False when the level has ended already.
     bool claimResult();

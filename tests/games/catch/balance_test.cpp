@@ -22,6 +22,14 @@ children: [{{name: plank}}, {{name: load}}, {{name: PROGRESS, components: {{Prog
     return game;
 }
 
+TEST(Balance, StarsAreEarnedSoTheIntroShowsThemEmpty) {
+    addResource(Resources::Kind::scene, "beam", R"(
+components: {GameBallance: {ownLevel: {id: beam}, shakeNames: [plank], moveNames: [load]}}
+children: [{name: plank}, {name: load}, {name: PROGRESS, components: {ProgressBar: }}])");
+    const auto game = openLevel("beam");
+    EXPECT_EQ(fullStars(game->object().find("INTERFACE")), 0);
+}
+
 /// Clockwise, read from the slide of 300 units for 45 degrees.
 float tilt() {
     return Scene::findByName("load")->position().x / 300 * 45;
