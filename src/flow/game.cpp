@@ -407,8 +407,16 @@ void Game::OutMenuIntro() {
 }
 
 void Game::outMenuWin(int stars, const std::string& strResult) {
-    openCard("MENU-WIN", object())
-        ->Init("", strResult, currLevel->txt_finish.GetString(), currLevel->audio_finish, stars);
+    const auto card = openCard("MENU-WIN", object());
+    card->Init("", strResult, currLevel->txt_finish.GetString(), currLevel->audio_finish, stars);
+    card->ShowResultPicture(strResult.empty() ? "" : resultPicture);
+}
+
+std::string Game::countPicture(const std::string& key) const {
+    if (key == "time")
+        return key;
+    const std::string counted = interFace ? interFace->ProgressPicture() : "";
+    return counted.empty() || counted == "time" || counted == "stars" ? "lives" : counted;
 }
 
 void Game::outMenuFail() {
@@ -432,10 +440,12 @@ int Game::starsByTime() const {
 }
 
 void Game::GameWin(int stars, float dt) {
+    resultPicture = "time";
     GameWin(stars, dt, localized("time") + ": " + getTimeMinSec(dt, false));
 }
 
 void Game::GameWin(int stars, const std::string& strLocKey, int val) {
+    resultPicture = countPicture(strLocKey);
     GameWin(stars, localized(strLocKey) + ": " + (val == 0 ? localized("no") : std::to_string(val)));
 }
 

@@ -194,6 +194,9 @@ private:
     /// are those of play's first moment: full where mistakes or time take them away, empty where
     /// they are earned.
     void showStartingStars();
+    /// The picture of a result counted under that key: what the gauge counted, or lives where the
+    /// gauge kept the time or the stars.
+    std::string countPicture(const std::string& key) const;
     void endByMessage(const std::string& message);
     /// False when the level has ended already.
     bool claimResult();
@@ -209,7 +212,8 @@ private:
     bool playVideo = false;
     bool soundStartPlaying = false;
     float pauseTime = -1;
-    float clockStop = -1; ///< Where the play clock stands once a win is kept; below 0 while it runs.
-    int keptStars = -1;   ///< Of a win that is recorded ahead of its card.
-    int lastStars = -1;   ///< As the HUD shows them.
+    float clockStop = -1;      ///< Where the play clock stands once a win is kept; below 0 while it runs.
+    int keptStars = -1;        ///< Of a win that is recorded ahead of its card.
+    int lastStars = -1;        ///< As the HUD shows them.
+    std::string resultPicture; ///< Of what the result counts, beside its words on the win card.
 };

@@ -51,6 +51,26 @@ TEST_P(WinningTime, GivesItsStarsOnTheCardAndInTheAccount) {
     EXPECT_EQ(card->find("button-replay")->isActive(), stars < 3);
 }
 
+TEST_F(LevelLife, TheResultStandsBesideAPictureOfWhatItCounts) {
+    startLevel("bare");
+    runFor(3);
+    send("WON");
+    const auto card = hand.awaitCard("MENU-WIN");
+    const auto pictures = card->find("result-picture");
+    std::string shown;
+    for (const auto& picture : pictures->children())
+        shown += picture->isActive() ? picture->name() : "";
+    EXPECT_EQ(shown, "time");
+
+    // One line, centred: the picture ends before the words begin.
+    const auto words = card->find("txt-result");
+    const auto glyphs = words->child(0);
+    const float wordsLeft =
+        words->position().x - ObjectText::getObjSize(glyphs).width * glyphs->localScale().x / 2;
+    EXPECT_LT(pictures->position().x + 20, wordsLeft);
+    EXPECT_GT(words->position().x, pictures->position().x);
+}
+
 TEST_F(LevelLife, APauseStopsTheClockAndTheTimeLimitThenFailsTheLevelOnce) {
     startLevel("bare");
     EXPECT_EQ(gaugeText(), "1:05");

@@ -1,6 +1,7 @@
 #include "flow/cards/menu_start_end_game.h"
 
 #include "core/sound_manager.h"
+#include "core/text/object_text.h"
 #include "engine/audio/sound_source.h"
 #include "flow/public.h"
 #include "flow/stars.h"
@@ -11,6 +12,9 @@ namespace {
 // In characters.
 constexpr int titleWidth = 25;
 constexpr int textWidth = 28;
+/// Between the result's picture and its words, and the picture's width, in the card's units.
+constexpr float pictureGap = 12;
+constexpr float pictureWidth = 40;
 } // namespace
 
 void MenuStartEndGame::Init(const std::string& title, const std::string& txtResult, const std::string& text,
@@ -43,4 +47,27 @@ void MenuStartEndGame::Update_This() {
 void MenuStartEndGame::endNarration() {
     if (std::exchange(audioClipPlaying, false))
         SoundManager::MANAGER->setVolume(1);
+}
+
+void MenuStartEndGame::ShowResultPicture(std::string_view meaning) {
+    const Ref<Object> words = object().find("txt-result");
+    const Ref<Object> pictures = object().find("result-picture");
+    if (!words || !pictures)
+        return;
+    if (!resultPlace)
+        resultPlace = words->localPosition();
+    bool shown = false;
+    for (const Ref<Object>& picture : pictures->children()) {
+        picture->setActive(picture->name() == meaning);
+        shown = shown || picture->name() == meaning;
+    }
+    words->setLocalPosition(*resultPlace);
+    if (!shown || words->childCount() == 0)
+        return;
+    const Ref<Object> glyphs = words->child(0);
+    const float wordsWidth = ObjectText::getObjSize(glyphs).width * glyphs->localScale().x;
+    const float share = pictures->localScale().x;
+    words->setLocalPosition(*resultPlace + Vec3{(pictureWidth * share + pictureGap) / 2, 0, 0});
+    pictures->setLocalPosition(
+        {resultPlace->x - (wordsWidth + pictureGap) / 2, resultPlace->y, pictures->localPosition().z});
 }

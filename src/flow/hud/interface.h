@@ -34,6 +34,7 @@ public:
     /// counts: "time", "lives" and whatever else the HUD has below "pictures". The number moves down
     /// to make room. An empty name shows the number alone.
     void SetProgressPicture(std::string_view meaning);
+    const std::string& ProgressPicture() const { return gaugeMeaning; }
 
     /// Puts each mark at its value's share of `cooperVal`, clockwise from the top of the gauge.
     void InitStars(float cooperVal, float silverVal, float goldVal);
