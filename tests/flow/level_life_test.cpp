@@ -4,6 +4,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/base/time.h"
 #include "engine/platform/headless/headless.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "flow/hud/interface.h"
 #include "flow/root.h"
@@ -69,6 +70,24 @@ TEST_F(LevelLife, TheResultStandsBesideAPictureOfWhatItCounts) {
         words->position().x - ObjectText::getObjSize(glyphs).width * glyphs->localScale().x / 2;
     EXPECT_LT(pictures->position().x + 20, wordsLeft);
     EXPECT_GT(words->position().x, pictures->position().x);
+}
+
+TEST_F(LevelLife, TheCardsCastStandsInForTheScenesOwnWhileTheCardShows) {
+    const auto level = openLevel(
+        "bare", "children: [{name: runner, template: cast/timpo}, {name: friend, template: cast/fiosha}]");
+    const auto drawn = [&](const char* name) {
+        int count = 0;
+        for (const auto& renderer : level->object().find(name)->getInTree<MeshRenderer>())
+            count += renderer->isEnabled() ? 1 : 0;
+        return count;
+    };
+    const int runnerParts = drawn("runner");
+    ASSERT_GT(runnerParts, 0);
+    hand.awaitCard("MENU-INTRO");
+    EXPECT_EQ(drawn("runner"), 0); // The card has a Timpo of its own,
+    EXPECT_GT(drawn("friend"), 0); // but no Fiosha.
+    hand.choose("MENU-INTRO", "button-start");
+    EXPECT_EQ(drawn("runner"), runnerParts);
 }
 
 TEST_F(LevelLife, APauseStopsTheClockAndTheTimeLimitThenFailsTheLevelOnce) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+#include <string>
+#include <vector>
+
+class MeshRenderer;
+class Object;
+
+/// A puppet of the cast on a card. While it shows, the puppets of the same character in the scene
+/// behind the card are hidden, so that each character shows once and no button of the card lies
+/// over a dimmed copy.
+class StandIn : public Component {
+public:
+    COMPONENT(StandIn, Component)
+
+    /// Whom a puppet plays, by the picture of its body; empty for anything else.
+    static std::string characterOf(const Object& puppet);
+
+protected:
+    void whenEnabled() override;
+    void whenDisabled() override;
+
+private:
+    std::vector<Ref<MeshRenderer>> hidden;
+};
