@@ -111,6 +111,24 @@ TEST_F(LevelMap, OnlyOpenSlotsAnswerAndOnlyTheFirstChoiceCounts) {
     EXPECT_FALSE(map);
 }
 
+TEST_F(LevelMap, ALockedLevelShakesAndTurnsToTheLevelToPlayButStaysShut) {
+    open(10);
+    hand.tap("arrow-right");
+    EXPECT_EQ(pageAtRest(), 2);
+    const auto locked = map->find("slot-20");
+    const auto marker = map->find("marker");
+    hand.tap("slot-20");
+    hand.wait(0.05f);
+    EXPECT_GT(std::abs(glm::angle(locked->localRotation())), 0.01f);
+    EXPECT_GT(marker->localScale().x, 1);
+    EXPECT_EQ(marker->parent()->name(), "slot-11");
+    EXPECT_EQ(pageAtRest(), 1); // where the hand is
+    hand.wait(1);
+    EXPECT_FLOAT_EQ(glm::angle(locked->localRotation()), 0);
+    EXPECT_FLOAT_EQ(marker->localScale().x, 1);
+    EXPECT_EQ(choice(), "");
+}
+
 TEST_F(LevelMap, ATapThatDidNotCountOpensNothingLater) {
     open(24);
     hand.tap("arrow-left");

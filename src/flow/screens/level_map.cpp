@@ -24,6 +24,15 @@ constexpr float pulseScale = 1.05f;
 constexpr float signDepth = -5;
 constexpr float exitAdDelay = 1; ///< Seconds.
 
+// A locked slot shakes its head: swings that die away.
+constexpr float shakeSeconds = 0.5f;
+constexpr float shakeDegrees = 9;
+constexpr float shakeSwings = 3;
+// Meanwhile the hand grows a little and shrinks back twice.
+constexpr float beckonSeconds = 0.9f;
+constexpr float beckonGrowth = 0.3f;
+constexpr float beckonSwells = 2;
+
 } // namespace
 
 // Set-up.
@@ -139,7 +148,7 @@ void GameIndex::Update_This() {
     const bool sameFinger = std::exchange(draggingFinger, finger) == finger;
     if (point == NULL_VECTOR2) {
         if (last != NULL_VECTOR2)
-            touchRelease();
+            touchRelease(last);
     } else if (last == NULL_VECTOR2) {
         tapedID.clear(); // A slot that was tapped during a slide must not open at some later touch.
     } else if (sameFinger) {
@@ -147,7 +156,7 @@ void GameIndex::Update_This() {
     }
 }
 
-void GameIndex::touchRelease() {
+void GameIndex::touchRelease(Vec2 screenPoint) {
     const float x = slider->localPosition().x;
     const float drag = startPos.x - x;
     if (std::abs(drag) > longestTap) {
@@ -159,6 +168,62 @@ void GameIndex::touchRelease() {
     slider->setLocalPosition(startPos);
     if (!tapedID.empty())
         activateItem(tapedID);
+    else if (const Ref<Object> locked = lockedSlotAt(TouchObject::screenToWorld2(screenPoint)))
+        answerLocked(locked);
+}
+
+// Locked levels. Their colliders are off, so the map finds them by their boxes.
+
+Ref<Object> GameIndex::lockedSlotAt(Vec2 point) const {
+    for (const Ref<Object>& slot : items) {
+        const auto box = slot->isActiveInTree() ? slot->get<BoxCollider>() : nullptr;
+        if (!box || box->isEnabled())
+            continue;
+        const Vec2 fromCentre = Vec2(slot->toLocal({point, slot->position().z}) - box->localCentre());
+        if (glm::all(glm::lessThanEqual(glm::abs(fromCentre), Vec2(box->localSize()) / 2.0f)))
+            return slot;
+    }
+    return nullptr;
+}
+
+void GameIndex::answerLocked(Ref<Object> slot) {
+    if (!onKillMessage.empty())
+        return;
+    playAudio(lockedSound);
+    shaking.stop();
+    shaking = startTask(shake(slot));
+    const int next = LEVELS::GetLastLevelIndex();
+    if (next < 0 || next >= std::ssize(items))
+        return;
+    const int pageNow = roundHalfEven(-startPos.x / static_cast<float>(pagesDX));
+    if (const int pageOfNext = next / slotsPerPage; pageOfNext != pageNow)
+        moveTo(pagesOn(pageOfNext - pageNow));
+    if (const Ref<Object> marker = findWithNameDeep("marker"); marker && marker->isActiveInTree()) {
+        beckoning.stop();
+        beckoning = startTask(beckon(marker));
+    }
+}
+
+Task GameIndex::shake(Ref<Object> slot) {
+    const float began = now();
+    for (float share = 0; slot && share < 1; share = (now() - began) / shakeSeconds) {
+        slot->setLocalAngle(shakeDegrees * (1 - share) *
+                            std::sin(share * shakeSwings * 2 * glm::pi<float>()));
+        co_await Wait::nextFrame();
+    }
+    if (slot)
+        slot->setLocalAngle(0);
+}
+
+Task GameIndex::beckon(Ref<Object> marker) {
+    const float began = now();
+    for (float share = 0; marker && share < 1; share = (now() - began) / beckonSeconds) {
+        const float swell = beckonGrowth * std::abs(std::sin(share * beckonSwells * glm::pi<float>()));
+        marker->setLocalScale(Vec3(1 + swell, 1 + swell, 1));
+        co_await Wait::nextFrame();
+    }
+    if (marker)
+        marker->setLocalScale(Vec3(1));
 }
 
 // Leaving.

@@ -12,7 +12,8 @@ public:
     std::string itemsContainerName = "ITEMS"; ///< Its children are the slots, in the order of the story.
     std::string sliderName = "NAVIGATE";      ///< The strip.
     int pagesDX = 1363;                       ///< The width of a page.
-    COMPONENT(GameIndex, GameWebStoreSupport, itemsContainerName, sliderName, pagesDX)
+    Sound lockedSound;                        ///< When a locked level is tapped; it stays shut.
+    COMPONENT(GameIndex, GameWebStoreSupport, itemsContainerName, sliderName, pagesDX, lockedSound)
 
     /// From the first page to the last.
     float MaxDist() const;
@@ -40,7 +41,14 @@ private:
     Vec3 pagesOn(int count) const;
     void moveTo(Vec3 pos);
     void moveToComplete();
-    void touchRelease();
+    void touchRelease(Vec2 screenPoint);
+
+    /// A locked slot that covers the scene point, if any.
+    Ref<Object> lockedSlotAt(Vec2 point) const;
+    /// Shakes the slot and points the hand at the level to play, turning to its page.
+    void answerLocked(Ref<Object> slot);
+    Task shake(Ref<Object> slot);
+    Task beckon(Ref<Object> marker);
 
     void onTapItem(std::string level_id);
     void activateItem(const std::string& level_id);
@@ -60,4 +68,5 @@ private:
     std::int64_t draggingFinger = -1; ///< When it lifts, the strip must not jump to another.
     Ref<Menu> menuExit;
     TaskHandle ieShowAds;
+    TaskHandle shaking, beckoning;
 };
