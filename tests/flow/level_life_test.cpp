@@ -74,7 +74,8 @@ TEST_F(LevelLife, TheResultStandsBesideAPictureOfWhatItCounts) {
 
 TEST_F(LevelLife, TheCardsCastStandsInForTheScenesOwnWhileTheCardShows) {
     const auto level = openLevel(
-        "bare", "children: [{name: runner, template: cast/timpo}, {name: friend, template: cast/fiosha}]");
+        "bare", "children: [{name: runner, template: cast/timpo}, {name: fan, sprite: cast/timpo-cheer}, "
+                "{name: friend, template: cast/fiosha}]");
     const auto drawn = [&](const char* name) {
         int count = 0;
         for (const auto& renderer : level->object().find(name)->getInTree<MeshRenderer>())
@@ -85,9 +86,11 @@ TEST_F(LevelLife, TheCardsCastStandsInForTheScenesOwnWhileTheCardShows) {
     ASSERT_GT(runnerParts, 0);
     hand.awaitCard("MENU-INTRO");
     EXPECT_EQ(drawn("runner"), 0); // The card has a Timpo of its own,
+    EXPECT_EQ(drawn("fan"), 0);
     EXPECT_GT(drawn("friend"), 0); // but no Fiosha.
     hand.choose("MENU-INTRO", "button-start");
     EXPECT_EQ(drawn("runner"), runnerParts);
+    EXPECT_EQ(drawn("fan"), 1);
 }
 
 TEST_F(LevelLife, APauseStopsTheClockAndTheTimeLimitThenFailsTheLevelOnce) {

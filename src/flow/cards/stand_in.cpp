@@ -17,13 +17,29 @@ Ref<Object> childNamed(const Object& parent, std::string_view name) {
     return nullptr;
 }
 
+/// Whether the object shows one of the still pictures of the whole character: "timpo.png",
+/// "timpo-cheer.png" and so on, as a scene may show a fan or a sleeper.
+bool isStillOf(const Object& object, const std::string& character) {
+    const auto sprite = object.get<SpriteTextureMap2D>();
+    if (!sprite)
+        return false;
+    const std::string& picture = sprite->getPictureName();
+    for (const char* pose : {"", "-cheer", "-cry", "-sit", "-sleep"})
+        if (picture == character + pose + ".png")
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::string StandIn::characterOf(const Object& puppet) {
     const Ref<Object> rig = childNamed(puppet, "rig");
     const Ref<Object> body = rig ? childNamed(*rig, "body") : nullptr;
     const auto sprite = body ? body->get<SpriteTextureMap2D>() : nullptr;
-    return sprite ? sprite->getPictureName() : "";
+    if (!sprite)
+        return "";
+    const std::string& picture = sprite->getPictureName(); // "timpo-nut.png"
+    return picture.substr(0, picture.find('-'));
 }
 
 void StandIn::whenEnabled() {
@@ -34,7 +50,8 @@ void StandIn::whenEnabled() {
     // Found first and hidden afterwards, since the walk must leave the tree as it is.
     std::vector<const Object*> doubles;
     World::get().walk(Search::active, [&](const Object& other) {
-        if (&other != &object() && !other.isBelow(card->object()) && characterOf(other) == character)
+        if (&other != &object() && !other.isBelow(card->object()) &&
+            (characterOf(other) == character || isStillOf(other, character)))
             doubles.push_back(&other);
     });
     for (const Object* puppet : doubles)

@@ -9,14 +9,14 @@
 class MeshRenderer;
 class Object;
 
-/// A puppet of the cast on a card. While it shows, the puppets of the same character in the scene
-/// behind the card are hidden, so that each character shows once and no button of the card lies
-/// over a dimmed copy.
+/// A puppet of the cast on a card. While it shows, the puppets and whole-body pictures of the same
+/// character in the scene behind the card are hidden, so that each character shows once and no
+/// button of the card lies over a dimmed copy.
 class StandIn : public Component {
 public:
     COMPONENT(StandIn, Component)
 
-    /// Whom a puppet plays, by the picture of its body; empty for anything else.
+    /// Whom a puppet plays, "timpo" for one whose body is "timpo-nut.png"; empty for anything else.
     static std::string characterOf(const Object& puppet);
 
 protected:
