@@ -7,6 +7,11 @@
 
 REGISTER_COMPONENT(TextLocalized);
 
+void TextLocalized::SetKey(std::string newKey) {
+    key = std::move(newKey);
+    ResetText();
+}
+
 void TextLocalized::Check(bool anyway) {
     if (!text)
         text = object().get<TextWidget>();

@@ -18,6 +18,8 @@ public:
     /// That of the last write.
     ::Language Language() const { return language; }
     const std::string& Key() const { return key; }
+    /// Stores the key and writes its text at once.
+    void SetKey(std::string newKey);
 
     void ResetText() { Check(true); }
     void OnReady() { Check(true); }

@@ -1,5 +1,6 @@
 #include "core/account.h"
 #include "core/localization.h"
+#include "core/text_localized.h"
 #include "engine/net/download.h"
 #include "engine/storage/files.h"
 #include "engine/ui/text_widget.h"
@@ -71,6 +72,7 @@ TEST(Localization, BecomesReadyWhenNothingCanBeWritten) {
 }
 
 TEST(Localization, ADamagedCacheFallsBackToTheBuiltInResource) {
+    const LogCapture failedDownload;
     writeFile("settings.yaml", "resourceServer: http://127.0.0.1:1");
     writeFile(fileName, "{\"list\": [");
     load();
@@ -132,4 +134,16 @@ TEST(TextLocalized, FollowsTheTableAndTheLanguageWhoeverElseWrites) {
     widget->setText("scribble");
     runFrames();
     EXPECT_EQ(widget->text, "відрив");
+}
+
+TEST(TextLocalized, ANewKeyIsWrittenAtOnce) {
+    const Ref<Object> label = build("components: {TextWidget: {text: time}, TextLocalized: {}}");
+    ACCOUNT::SetLanguage(Language::English);
+    runFrames();
+    label->get<TextLocalized>()->SetKey("mistakes");
+    EXPECT_EQ(label->get<TextLocalized>()->Key(), "mistakes");
+    EXPECT_EQ(label->get<TextWidget>()->text, "mistakes");
+    ACCOUNT::SetLanguage(Language::Russian);
+    label->get<TextLocalized>()->SetKey("missed");
+    EXPECT_EQ(label->get<TextWidget>()->text, "пропущено");
 }
