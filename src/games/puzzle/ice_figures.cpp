@@ -6,7 +6,6 @@
 #include "flow/hud/progress_bar.h"
 #include "games/common/onlooker_messages.h"
 #include "games/common/show_effect.h"
-#include "games/common/sound_length.h"
 
 REGISTER_COMPONENT(GameIceFigures);
 
@@ -74,7 +73,6 @@ void GameIceFigures::moveToIndex(int index) {
     if (!isPlaying() || isMoving || index == currIndex || index < 0 || index >= std::ssize(targets))
         return;
     currIndex = index;
-    retryTime = 0;
     const Vec3 from = walker->object().position();
     const float goal = targets[index]->position().x;
     if (walkerFlipped != (goal > from.x)) {
@@ -100,7 +98,7 @@ void GameIceFigures::onMoveComplete() {
 // Placing.
 
 void GameIceFigures::onOk() {
-    if (!isPlaying() || !isCarrying || now() < retryTime)
+    if (!isPlaying() || !isCarrying)
         return;
     const Ref<Object> figure = items[currItemIndex];
     const bool fits = fillPlaces(figure->name());
@@ -140,7 +138,6 @@ void GameIceFigures::onPlaced(Ref<Object> figure) {
 
 void GameIceFigures::onMissed() {
     playAudio(onWrongAudio);
-    retryTime = now() + lengthOf(onWrongAudio);
     SendMessage(wrongMessage);
     failCount.add();
     finished = failCount.isUsedUp();

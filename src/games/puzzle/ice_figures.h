@@ -53,7 +53,6 @@ private:
     int currItemIndex = -1;
     bool isCarrying = false; ///< Not between a right placement and the next round.
     bool isMoving = false;
-    float retryTime = 0; ///< Until a miss has been heard, a press at the same target is part of it.
     Randomizer rndItems;
     Randomizer rndWalkerAudio;
     Ref<ProgressBar> progress, progressFail;

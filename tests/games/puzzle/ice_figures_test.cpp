@@ -45,11 +45,12 @@ TEST(IceFigures, EachMoveTakesASecondAndTheWalkerFacesItsWay) {
     }
 }
 
-TEST(IceFigures, AMissKeepsTheFigureAndAPlacedFigureCountsOnce) {
+TEST(IceFigures, EveryMissCountsAndAPlacedFigureCountsOnce) {
     startRow();
     const auto figure = Scene::findByTag("ITEM");
     Hand().key(Key::up);
-    Hand().key(Key::up); // A double press is one miss.
+    Hand().key(Key::up); // Quick as it is, the second press is a miss of its own.
+    EXPECT_EQ(Game::currGame->currStars(), 1);
     runFor(1);
     EXPECT_THAT(figure->localPosition(), isNear({0, 0, 0}));
     EXPECT_EQ(ObjBase::GetAlpha(figure), 1);
@@ -60,7 +61,7 @@ TEST(IceFigures, AMissKeepsTheFigureAndAPlacedFigureCountsOnce) {
     Hand().key(Key::right);
     Hand().key(Key::up);
     EXPECT_EQ(Scene::findByName("PROGRESS")->get<ProgressBar>()->GetCount(), 1);
-    EXPECT_EQ(Game::currGame->currStars(), 2);
+    EXPECT_EQ(Game::currGame->currStars(), 1);
     EXPECT_EQ(Scene::findByTag("ITEM"), figure);
     runFor(0.9);
     EXPECT_NE(Scene::findByTag("ITEM"), figure);
