@@ -160,15 +160,15 @@ void GameThrowAuto::onTargetBack(int) {
 }
 
 void GameThrowAuto::countHit() {
-    SendMessage(onHitMessage); // Before the end, whose cheer must not be cut short.
     onThrowComplete(1, 0);
+    SendMessage(onHitMessage);
 }
 
 void GameThrowAuto::onFloor() {
     playAudio(randomLostAudio.pick(audioOnLost));
     showEffect("puff", object(), series.item()->position());
-    SendMessage(onMissMessage);
     onThrowComplete(0, 1);
+    SendMessage(onMissMessage);
 }
 
 void GameThrowAuto::onThrowComplete(int dOk, int dFail) {

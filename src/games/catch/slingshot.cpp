@@ -85,14 +85,14 @@ void GameThrow::ThrowItem(Vec3 velocity) {
 
 void GameThrow::onTarget(int) {
     showEffect("sparkles", object(), series.item()->position());
-    SendMessage(onHitMessage); // Before the end, whose cheer must not be cut short.
     onThrowComplete(1, 0);
+    SendMessage(onHitMessage);
 }
 
 void GameThrow::onFloor() {
     showEffect("puff", object(), series.item()->position());
-    SendMessage(onMissMessage);
     onThrowComplete(0, 1);
+    SendMessage(onMissMessage);
 }
 
 void GameThrow::onThrowComplete(int dOk, int dFail) {
