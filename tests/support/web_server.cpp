@@ -69,10 +69,16 @@ WebServer::WebServer() : workings(std::make_unique<Workings>()) {
     workings->listener = std::thread([this] { workings->server.listen_after_bind(); });
     while (!workings->server.is_running())
         std::this_thread::sleep_for(1ms);
+    formerSink = Log::setSink(
+        [this, ownFailure = "Cannot download " + address()](Log::Level level, std::string_view line) {
+            const bool expected = level == Log::Level::error && line.starts_with(ownFailure);
+            formerSink(expected ? Log::Level::warning : level, line);
+        });
 }
 
 WebServer::~WebServer() {
     shutDown();
+    Log::setSink(formerSink);
 }
 
 void WebServer::shutDown() {

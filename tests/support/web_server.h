@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/base/log.h"
+
 #include <memory>
 #include <string>
 
 /// A real HTTP server on loopback. A path (without its leading slash and its query) that has been
-/// given no answer gets a 404. Answers may be changed at any time.
+/// given no answer gets a 404. Answers may be changed at any time. The game logs a failed download
+/// as an error; while the server lives, those of its own address are expected and fail no test.
 class WebServer {
 public:
     WebServer();
@@ -30,4 +33,5 @@ public:
 private:
     struct Workings;
     std::unique_ptr<Workings> workings;
+    Log::Sink formerSink;
 };

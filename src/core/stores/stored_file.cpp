@@ -57,7 +57,7 @@ Task download(std::string url, Callback<std::optional<std::string>> callback) {
     if (!transfer.failed()) {
         callback(transfer.bytes());
     } else {
-        Log::warning("{}", transfer.error());
+        Log::error("{}", transfer.error());
         callback(std::nullopt);
     }
 }

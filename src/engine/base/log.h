@@ -14,7 +14,9 @@ enum class Level {
     debug,
     info,
     warning, ///< The world misbehaved (a download, a full disk) and the program copes.
-    error,   ///< The program or its content is at fault; tests fail on these.
+    /// The program or its content is at fault, or a record store could not download its record,
+    /// which the stores report so. Tests fail on these unless they expect them.
+    error,
 };
 
 using Sink = std::function<void(Level, std::string_view line)>;

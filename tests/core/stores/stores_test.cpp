@@ -172,16 +172,22 @@ TEST(Stores, DownloadsAnswerOnceAndStayInsideTheBufferFolder) {
     server.serve("page.xml", mark + Scramble::EncodeString("<RecordPage><id>xml</id></RecordPage>"));
     writeFile("precious", "untouched");
 
-    std::vector<std::string> answers;
+    std::vector<std::string> answers, errors;
     const auto note = Callback<std::optional<RecordPage>>::unowned(
         [&](std::optional<RecordPage> page) { answers.push_back(page ? page->id : "nothing"); });
+    const Log::Sink former = Log::setSink([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::error)
+            errors.emplace_back(line);
+    });
     JsonStoreClass::LoadFromURL(server.address("page.json?\\../precious"), note);
     XMLStoreClass::LoadFromURL(server.address("page.xml"), note, true);
     XMLStoreClass::LoadFromURL(server.address("missing.xml"), note, false);
     runUntil([&] { return answers.size() == 3; });
     runFor(1);
+    Log::setSink(former);
 
     EXPECT_THAT(answers, testing::UnorderedElementsAre("json", "xml", "nothing"));
     EXPECT_EQ(Files::read("precious"), "untouched");
     EXPECT_TRUE(std::filesystem::is_empty("_tmp"));
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("missing.xml: HTTP status 404")));
 }
