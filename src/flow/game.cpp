@@ -202,6 +202,7 @@ void Game::eachFrame() {
         dispatchKeys();
     endDuckingAfterVoice();
     trackPause();
+    endWhenUncovered();
     if (paused || holding)
         return;
     Update_This();
@@ -389,15 +390,31 @@ void Game::CatchMessage(const std::string& message) {
 }
 
 void Game::endByMessage(const std::string& message) {
-    // A level that only shows something never starts its play, so the intro is told by its card.
-    const bool inIntro = startTime < 0 && (frozen || pauseCount > 0);
-    if (finished || inIntro || holding || (message != messageToWin && message != messageToFail))
+    if (finished || (message != messageToWin && message != messageToFail))
         return;
+    // A card over the play keeps the first end for when it closes, so that a scene which tells its
+    // end once is never left without one.
+    if (isCovered()) {
+        if (coveredEnd.empty())
+            coveredEnd = message;
+        return;
+    }
     finished = true;
     if (message == messageToWin)
         GameWin();
     else
         GameFail();
+}
+
+bool Game::isCovered() const {
+    // A level that only shows something never starts its play, so the intro is told by its card.
+    const bool inIntro = startTime < 0 && (frozen || pauseCount > 0);
+    return inIntro || holding;
+}
+
+void Game::endWhenUncovered() {
+    if (!coveredEnd.empty() && !isCovered())
+        endByMessage(std::exchange(coveredEnd, {}));
 }
 
 void Game::OutMenuIntro() {

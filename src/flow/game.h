@@ -198,6 +198,9 @@ private:
     /// gauge kept the time or the stars.
     std::string countPicture(const std::string& key) const;
     void endByMessage(const std::string& message);
+    /// The end that arrived under a card, once nothing covers the play.
+    void endWhenUncovered();
+    bool isCovered() const;
     /// False when the level has ended already.
     bool claimResult();
     void settleWin(int stars, float time);
@@ -216,4 +219,5 @@ private:
     int keptStars = -1;        ///< Of a win that is recorded ahead of its card.
     int lastStars = -1;        ///< As the HUD shows them.
     std::string resultPicture; ///< Of what the result counts, beside its words on the win card.
+    std::string coveredEnd;    ///< `messageToWin` or `messageToFail`, caught while a card covered the play.
 };

@@ -98,7 +98,6 @@ TEST_F(LevelLife, APauseStopsTheClockAndTheTimeLimitThenFailsTheLevelOnce) {
     EXPECT_EQ(gaugeText(), "1:05");
     runFor(55.3);
     hand.tap("button-pause");
-    send("WON");
     runFor(100);
     EXPECT_EQ(gaugeText(), "9");
     hand.choose("MENU-PAUSE", "button-back");
@@ -122,13 +121,27 @@ TEST_F(LevelLife, TheFirstResultStandsAndNoPauseCardCoversIt) {
     EXPECT_THAT(textOf(hand.awaitCard("MENU-WIN"), "txt-result"), testing::EndsWith(": нет"));
 }
 
-TEST_F(LevelLife, NothingEndsBeforeTheStart) {
+TEST_F(LevelLife, AnEndUnderTheIntroCardComesAfterTheStart) {
     openLevel("bare");
     hand.awaitCard("MENU-INTRO");
-    send("WON");
     send("LOST");
+    send("WON");
     runFor(100);
-    EXPECT_FALSE(ACCOUNT::GetResults("bare"));
+    EXPECT_FALSE(ACCOUNT::GetResults("bare")) << "nothing ends before the start";
+    hand.choose("MENU-INTRO", "button-start");
+    EXPECT_TRUE(hand.awaitCard("MENU-FAIL")) << "the first end stands";
+}
+
+TEST_F(LevelLife, AnEndUnderThePauseCardComesOnceItCloses) {
+    startLevel("bare");
+    runFor(5);
+    hand.tap("button-pause");
+    send("WON");
+    runFor(30);
+    EXPECT_EQ(ACCOUNT::GetStars("bare"), 0);
+    hand.choose("MENU-PAUSE", "button-back");
+    EXPECT_EQ(fullStars(hand.awaitCard("MENU-WIN")), 3);
+    EXPECT_EQ(ACCOUNT::GetStars("bare"), 3);
 }
 
 TEST_F(LevelLife, AFailedSaveStillShowsTheCardAndKeepsTheResult) {
