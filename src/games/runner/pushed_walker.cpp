@@ -26,12 +26,14 @@ void PushedWalker::stop() {
 
 void PushedWalker::correctWalkerPlace() {
     Object& walker = walkerRigid->object();
-    Vec3 point = walker.position();
+    // Size and depth are those of where the last step took the walker, even a little beyond an
+    // outer way; only its height is held between the ways.
+    const Vec3 reached = walker.position();
     // Only motion outwards is stopped, or a push could never take the walker off an outer way.
     const float rise = walkerRigid->velocity.y;
-    if ((point.y <= lanes.lowest() && rise < 0) || (point.y >= lanes.highest() && rise > 0))
+    if ((reached.y <= lanes.lowest() && rise < 0) || (reached.y >= lanes.highest() && rise > 0))
         stop();
-    point.y = std::clamp(point.y, lanes.lowest(), lanes.highest());
-    walker.setLocalScale(walkerScaleBase * lanes.scaleAt(point));
-    walker.setPosition(lanes.correctPos(point));
+    walker.setLocalScale(walkerScaleBase * lanes.scaleAt(reached));
+    const float height = std::clamp(reached.y, lanes.lowest(), lanes.highest());
+    walker.setPosition({reached.x, height, lanes.correctPos(reached).z});
 }
