@@ -56,8 +56,6 @@ void GameStonefall::StartGame() {
 void GameStonefall::stepBy(int places) {
     if (!isPlaying() || walkerIsMove)
         return;
-    if (flipped() != (places < 0))
-        flip(walker->object());
     moveWalkerTo(walkerPlaceIndex + places, walkerMoveTime);
 }
 
