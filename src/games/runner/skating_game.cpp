@@ -94,7 +94,6 @@ void SkatingGame::goOnAfter(float delay) {
 }
 
 Task SkatingGame::GameOver(float delay) {
-    finished = true;
     co_await Wait::seconds(delay);
     if (currStars() == 0)
         GameFail();

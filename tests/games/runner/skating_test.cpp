@@ -36,7 +36,10 @@ TEST(Skating, RoundsShrinkByASecondAndFiveTimeOutsLose) {
         ASSERT_TRUE(runUntil([&] { return gaugeText() == std::to_string(4 - round); }, 16));
         EXPECT_NEAR(rink->now() - start, 15 - round, 0.1f);
     }
-    runFor(1.2);
+    Hand().key(Key::right); // In the second before the result the skater still slides.
+    runFor(0.5);
+    EXPECT_GT(Scene::findByName("PLAYER")->position().x, 0);
+    runFor(0.7);
     EXPECT_TRUE(Scene::findByName("MENU-FAIL"));
 }
 
