@@ -43,6 +43,7 @@ TEST(Levels, PlayGoesOnAfterTheFirstRunOfWins) {
                                                  {"*", 1},
                                                  {"*****.*", 5},
                                                  {"..*", 3},
+                                                 {std::string(23, '*'), 23},
                                                  {std::string(24, '*'), 23},
                                                  {"." + std::string(23, '*'), 23}};
     for (const auto& [won, expected] : cases) {

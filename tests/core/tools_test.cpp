@@ -54,8 +54,9 @@ TEST(Tools, SpellsOutDurations) {
 }
 
 TEST(Tools, ShortensLargeNumbers) {
-    const std::pair<int, const char*> cases[] = {
-        {9999, "9999"}, {10000, "10K"}, {12345, "12.3K"}, {123456, "123.456K"}, {1234567, "1.23M"}};
+    const std::pair<int, const char*> cases[] = {{9999, "9999"},       {10000, "10K"},       {12345, "12.3K"},
+                                                 {123456, "123.456K"}, {999999, "999.999K"}, {1000000, "1M"},
+                                                 {1234567, "1.23M"}};
     for (const auto& [number, text] : cases)
         EXPECT_EQ(Tools::IntToString(number), text);
 }

@@ -79,14 +79,16 @@ TEST(Destruction, ShowsAtOnceEvenInTheMiddleOfAStep) {
 
 TEST(Destruction, ABroadcastSkipsWhatIsInactiveOrGoneByItsTurn) {
     const auto top = Object::create("top");
-    for (const char* name : {"a", "b", "c", "d"})
+    for (const char* name : {"a", "b", "c", "d", "e"})
         makeProbe(name, top);
-    top->find("c")->setActive(false);
+    top->find("e")->setActive(false);
     std::string reached;
     top->broadcast<Probe>([&](Probe& probe) {
         reached += probe.object().name();
-        top->child(0)->destroy();
-        top->child(0)->destroy();
+        if (probe.object().name() == "a") {
+            top->find("b")->destroy();
+            top->find("c")->setActive(false); // On the broadcast's way, after it has set out.
+        }
     });
     EXPECT_EQ(reached, "ad");
 }
