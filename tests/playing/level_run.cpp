@@ -1,5 +1,6 @@
 #include "playing/level_run.h"
 
+#include "engine/base/errands.h"
 #include "engine/base/time.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
@@ -11,6 +12,7 @@
 #include "support/scratch_folder.h"
 
 #include <cstdio>
+#include <set>
 
 namespace {
 
@@ -33,12 +35,61 @@ std::uint64_t hashOfLevel() {
 
 ResultWatch::ResultWatch() {
     former = Log::setSink([this](Log::Level level, std::string_view line) {
-        if (int count = 0; std::sscanf(std::string(line).c_str(), "result of %*s %d stars", &count) == 1)
+        char levelId[100];
+        if (int count = 0;
+            std::sscanf(std::string(line).c_str(), "result of %99[^:]: %d stars", levelId, &count) == 2) {
             stars.push_back(count);
+            levels.emplace_back(levelId);
+        }
         if (level == Log::Level::error || std::getenv("VERBOSE"))
             fmt::print(stderr, "{:7.2f} {}{}\n", Time::now(), level == Log::Level::error ? "error: " : "",
                        line);
     });
+}
+
+RecordAccount accountFile() {
+    Errands::finishAll();
+    return XMLStoreClass::LoadFromEncrypted<RecordAccount>(ACCOUNT().getFileName()).value_or(RecordAccount{});
+}
+
+namespace {
+
+std::optional<RecordResult> recordOf(const RecordAccount& account, std::string_view level) {
+    for (const RecordResult& result : account.results.value_or(std::vector<RecordResult>{}))
+        if (result.scene_id == level)
+            return result;
+    return std::nullopt;
+}
+
+bool sameRecord(const std::optional<RecordResult>& a, const std::optional<RecordResult>& b) {
+    return a.has_value() == b.has_value() &&
+           (!a || (a->stars == b->stars && a->fails_inrow == b->fails_inrow));
+}
+
+} // namespace
+
+int resultsInFile(const RecordAccount& before, const ResultWatch& told) {
+    const RecordAccount now = accountFile();
+    int held = 0;
+    for (const std::string& level : std::set(told.levels.begin(), told.levels.end())) {
+        std::optional<RecordResult> record = recordOf(before, level);
+        int replayed = 0, matching = sameRecord(record, recordOf(now, level)) ? 0 : -1;
+        for (std::size_t index = 0; index < told.levels.size(); ++index) {
+            if (told.levels[index] != level)
+                continue;
+            const int stars = told.stars[index];
+            if (!record)
+                record = RecordResult{.scene_id = level};
+            record->stars = std::max(record->stars, stars);
+            record->fails_inrow = stars > 0 ? 0 : record->fails_inrow + 1;
+            if (sameRecord(record, recordOf(now, level)))
+                matching = ++replayed;
+            else
+                ++replayed;
+        }
+        held += std::max(matching, 0);
+    }
+    return held;
 }
 
 LevelRun::LevelRun(Hand& hand, const ResultWatch& results, Playable playable, std::uint64_t seed)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/account.h"
 #include "playing/playable.h"
 
 #include <filesystem>
@@ -17,11 +18,19 @@ public:
     ~ResultWatch() { Log::setSink(former); }
     ResultWatch(const ResultWatch&) = delete;
 
-    std::vector<int> stars; ///< Of each result; 0 for a loss.
+    std::vector<int> stars;          ///< Of each result; 0 for a loss.
+    std::vector<std::string> levels; ///< Of each result.
 
 private:
     Log::Sink former;
 };
+
+/// The account as its file holds it now, and not as the game keeps it in memory.
+RecordAccount accountFile();
+/// How many of the results that `told` saw the account file holds, against what it held `before`:
+/// for each level, the most of its results, in order, that turn its record then into the one now.
+/// A win that leaves a record as it was cannot be told from one that was never written.
+int resultsInFile(const RecordAccount& before, const ResultWatch& told);
 
 /// One level, played from its intro card to its result card.
 class LevelRun {

@@ -23,9 +23,15 @@ void listScenes() {
                    playable.scene, playable.controller, playable.story, playable.canLose(), playable.courses);
 }
 
-/// Opens the scene and plays it; returns the seconds of play.
-float playScene(const Options& options, const ResultWatch& results, float expectedSeconds) {
+struct SceneRun {
+    float seconds = 0;    ///< Of play.
+    int resultsSaved = 0; ///< As the account file holds them.
+};
+
+/// Opens the scene and plays it.
+SceneRun playScene(const Options& options, const ResultWatch& results, float expectedSeconds) {
     const ScratchFolder account;
+    RecordAccount before;
     Hand hand;
     hand.frameSeconds = options.frameSeconds();
     LevelRun run(hand, results, Playable::named(options.scene), options.seed);
@@ -37,12 +43,13 @@ float playScene(const Options& options, const ResultWatch& results, float expect
             ACCOUNT::AddResults(level, options.stars);
         for (int loss = 0; loss < options.fails; ++loss)
             ACCOUNT::AddResults(level, 0);
+        before = accountFile();
         Scene::open(options.scene);
         run.play(options.player);
     } catch (const std::exception& failure) {
         Log::error("{}", failure.what());
     }
-    return run.playSeconds();
+    return {run.playSeconds(), resultsInFile(before, results)};
 }
 
 /// Runs are repeatable, so a rehearsal in another process tells how long the play is going to take.
@@ -56,7 +63,7 @@ float rehearse(Options options) {
         if (options.player == PlayerKind::pause)
             options.player = PlayerKind::win;
         close(STDERR_FILENO);
-        seconds = playScene(options, ResultWatch(), 0);
+        seconds = playScene(options, ResultWatch(), 0).seconds;
         _exit(write(channel[1], &seconds, sizeof seconds) < 0);
     }
     close(channel[1]);
@@ -79,7 +86,9 @@ bool playAndReport(const Options& options) {
     const bool needsLength = options.player == PlayerKind::pause || !options.shots.empty();
     const float expectedSeconds = needsLength ? rehearse(options) : 0;
     const ResultWatch results;
-    playScene(options, results, expectedSeconds);
+    const int resultsSaved = playScene(options, results, expectedSeconds).resultsSaved;
+    if (resultsSaved != std::ssize(results.stars))
+        Log::error("the account file holds {} of the {} results told", resultsSaved, results.stars.size());
 
     const int stars = results.stars.empty() ? 0 : results.stars.front();
     fmt::print(
@@ -90,8 +99,7 @@ bool playAndReport(const Options& options) {
         results.stars.empty() ? "none"
         : stars > 0           ? "win"
                               : "fail",
-        stars, results.stars.size(), Time::now(), Log::errorCount(),
-        hashObjects([](const Object&) { return true; }));
+        stars, resultsSaved, Time::now(), Log::errorCount(), hashObjects([](const Object&) { return true; }));
     return Log::errorCount() == 0 && reachedGoal(options, results.stars);
 }
 
