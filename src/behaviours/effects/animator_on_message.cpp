@@ -11,8 +11,10 @@ void AnimatorOnMessage::CatchMessage(const std::string& message) {
     if (endingPlays())
         return;
     object().get<Animator>()->fire(message);
-    if (std::ranges::find(endings, message) != endings.end())
-        ending = object().get<ClipPlayer>()->playingClip();
+    // A trigger without a clip may leave the object without a player.
+    const auto player = object().get<ClipPlayer>();
+    if (player && std::ranges::find(endings, message) != endings.end())
+        ending = player->playingClip();
 }
 
 bool AnimatorOnMessage::endingPlays() const {

@@ -1,5 +1,6 @@
 #include "../behaviour_fixture.h"
 #include "behaviours/effects/animation_player.h"
+#include "behaviours/effects/animator_on_message.h"
 #include "behaviours/effects/fade_animator.h"
 #include "behaviours/effects/object_animator.h"
 #include "engine/animation/clip_player.h"
@@ -227,4 +228,22 @@ children: [{name: placeholder}])");
     EXPECT_EQ(face->childCount(), 1);
     EXPECT_EQ(face->child(0)->name(), "calm");
     EXPECT_THAT(face->child(0)->position(), isNear({30, 40, 0}));
+}
+
+TEST_F(ClipBehaviours, AnOnlookersEndingPlaysOutWhateverFollowsIt) {
+    const auto onlooker =
+        build("{components: {Animator: {triggers: {RIGHT: a, CHEER: b}}, AnimatorOnMessage: }}");
+    const auto answer = onlooker->get<AnimatorOnMessage>();
+    answer->CatchMessage("RIGHT");
+    answer->CatchMessage("CHEER");
+    answer->CatchMessage("RIGHT"); // The last step, told after the end.
+    EXPECT_EQ(onlooker->get<ClipPlayer>()->playingClip()->name(), "b");
+    runFor(0.6);
+    answer->CatchMessage("RIGHT");
+    EXPECT_EQ(onlooker->get<ClipPlayer>()->playingClip()->name(), "a");
+
+    const auto bare = build("{components: {Animator: {triggers: {RIGHT: a}}, AnimatorOnMessage: }}");
+    bare->get<AnimatorOnMessage>()->CatchMessage("TUMBLE"); // It has no clip for the end.
+    bare->get<AnimatorOnMessage>()->CatchMessage("RIGHT");
+    EXPECT_EQ(bare->get<ClipPlayer>()->playingClip()->name(), "a");
 }
