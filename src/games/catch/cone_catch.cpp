@@ -115,7 +115,7 @@ void GameCatchSishki::hideCross() {
 // Walking.
 
 void GameCatchSishki::stepBy(int places) {
-    if (!isPlaying() || isMoving)
+    if (!isPlaying() || steps.busy())
         return;
     currPlaceIndex = std::clamp(currPlaceIndex + places, 0, static_cast<int>(walkerPlaces.size()) - 1);
     walkerGoTo(walkerPlaces[currPlaceIndex], moveTime);
@@ -124,17 +124,11 @@ void GameCatchSishki::stepBy(int places) {
 void GameCatchSishki::walkerGoTo(Vec3 pos, float dt) {
     if (dt <= 0)
         return walker->object().setPosition(pos);
-    isMoving = true;
     walker->startPlay();
-    tween(walker->object())
-        .moveTo(pos)
-        .seconds(dt)
-        .ease(Ease::linear)
-        .then(this, &GameCatchSishki::walkerGoToComplete);
+    steps.step(*this, walker->object(), pos, {.seconds = dt}, {this, &GameCatchSishki::walkerGoToComplete});
 }
 
 void GameCatchSishki::walkerGoToComplete() {
-    isMoving = false;
     walker->stopPlay();
 }
 

@@ -2,6 +2,7 @@
 
 #include "flow/game.h"
 #include "games/common/mistake_counter.h"
+#include "games/common/stepping.h"
 
 class ObjectAnimator;
 class ProgressBar;
@@ -73,7 +74,7 @@ private:
     Randomizer rndFailAudio;
     Ref<ObjectAnimator> walker;
     std::vector<Vec3> walkerPlaces; ///< One under each cone.
-    bool isMoving = false;
+    Stepping steps;                 ///< Of the walker.
     int currPlaceIndex = -1;
     int currItemIndex = -1; ///< Of the last drop, in whichever list it came from.
     int count = 0;

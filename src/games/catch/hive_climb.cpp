@@ -74,7 +74,7 @@ Ref<Object> GameCheckUley::copySegment(Vec3 position) {
 void GameCheckUley::scrollToNextSegment() {
     const Vec3 up{0, segHeight, 0};
     nextSeg = copySegment(currSeg->position() + up);
-    if (!playerBusy)
+    if (!steps.busy())
         player->Play(walkClip);
     tween(nextSeg).moveBy(-up).seconds(scrollSeconds).ease(Ease::linear);
     tween(currSeg).moveBy(-up).seconds(scrollSeconds).ease(Ease::linear).then(this, &GameCheckUley::GoRound);
@@ -171,17 +171,12 @@ void GameCheckUley::playerGoToIndex(int index) {
 }
 
 void GameCheckUley::playerGoToPosition(Vec3 pos) {
-    playerBusy = true;
     player->Play(walkClip);
-    tween(playerObj)
-        .moveTo(pos)
-        .seconds(playerMoveTime)
-        .ease(Ease::linear)
-        .then(this, &GameCheckUley::playerStop);
+    steps.step(*this, *playerObj, pos, {.seconds = playerMoveTime}, {this, &GameCheckUley::playerStop});
 }
 
 void GameCheckUley::playerStop() {
-    playerBusy = false;
+    steps.letGo(); // After a climb; a step has let go already.
     if (!finished) // The scene's answer to the result may be playing by now.
         player->Play(idleClip);
 }
@@ -191,7 +186,7 @@ void GameCheckUley::playerStop() {
 void GameCheckUley::onClimb() {
     if (!mayAct())
         return;
-    playerBusy = true;
+    steps.hold();
     player->Play(climbClip);
     const float seconds = player->clips.at(climbClip)->length();
     startTask(IECheckUley(currItemIndex, seconds / 2));

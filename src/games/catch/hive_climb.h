@@ -2,6 +2,7 @@
 
 #include "flow/game.h"
 #include "games/common/mistake_counter.h"
+#include "games/common/stepping.h"
 
 class ObjectAnimationPlayer;
 class ObjectPatrol;
@@ -66,7 +67,7 @@ private:
     void StartBees();
     Ref<ObjectPatrol> releaseBee();
 
-    bool mayAct() const { return isPlaying() && !playerBusy; }
+    bool mayAct() const { return isPlaying() && !steps.busy(); }
     void onLeft() { stepBy(-1); }
     void onRight() { stepBy(1); }
     void stepBy(int hives);
@@ -91,7 +92,7 @@ private:
     Ref<Object> nextSeg; ///< While it scrolls in.
     std::vector<ItemCell> items;
     int currItemIndex = 0;
-    bool playerBusy = false;
+    Stepping steps; ///< Of the player, who is busy with a climb too.
     std::vector<Ref<ObjectPatrol>> bees;
     int roundCount = 0; ///< Rows begun.
 

@@ -174,21 +174,15 @@ bool GameItemsCatch_Jumper::isInRange(Vec3 pos) const {
 }
 
 void GameItemsCatch_Jumper::goTo(Vec3 pos) {
-    if (isMoving || !isInRange(pos))
+    if (steps.busy() || !isInRange(pos))
         return;
-    isMoving = true;
-    tween(object())
-        .moveTo(pos)
-        .seconds(time)
-        .ease(Ease::linear)
-        .then(this, &GameItemsCatch_Jumper::goToComplete);
+    steps.step(*this, object(), pos, {.seconds = time}, {this, &GameItemsCatch_Jumper::goToComplete});
     if (anime)
         PlayAnimation(anime, Clip(anime->clip), time);
     playAudio(rndAudio.pick(onActionAudios));
 }
 
 void GameItemsCatch_Jumper::goToComplete() {
-    isMoving = false;
     if (const float x = object().position().x; flipOnX && x != 0)
         faceLeft(x > 0);
 }

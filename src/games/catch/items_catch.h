@@ -2,6 +2,7 @@
 
 #include "flow/game.h"
 #include "games/common/mistake_counter.h"
+#include "games/common/stepping.h"
 
 class ProgressBar;
 
@@ -98,6 +99,6 @@ private:
     void goToComplete();
 
     Ref<ClipPlayer> anime;
-    bool isMoving = false;
+    Stepping steps;
     Randomizer rndAudio;
 };

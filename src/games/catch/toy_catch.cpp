@@ -193,7 +193,7 @@ Task GameCatchMulti::GameEnd(float delay) {
 // Stepping.
 
 void GameCatchMulti::goTo(bool toRight) {
-    if (!isPlaying() || isMoving)
+    if (!isPlaying() || steps.busy())
         return;
     const int pointCount = static_cast<int>(points.size());
     for (const Ref<ObjectAnimationPlayer>& catcher : catchers) {
@@ -202,18 +202,18 @@ void GameCatchMulti::goTo(bool toRight) {
         const int next =
             (getNearPointIndex(catcher->object().position()) + (toRight ? 1 : pointCount - 1)) % pointCount;
         catcher->Play(stepClip);
-        Tween& step =
-            tween(catcher->object()).moveTo(points[next]).seconds(catcherMoveTime).ease(Ease::linear);
+        // They walk together, so the last one's arrival stands for all.
         if (catcher == catchers.back())
-            step.then(this, &GameCatchMulti::onGoComplete);
+            steps.step(*this, catcher->object(), points[next], {.seconds = catcherMoveTime},
+                       {this, &GameCatchMulti::onGoComplete});
+        else
+            tween(catcher->object()).moveTo(points[next]).seconds(catcherMoveTime).ease(Ease::linear);
     }
     leftToRight = toRight;
-    isMoving = true;
     playAudio(onMoveAudio);
 }
 
 void GameCatchMulti::onGoComplete() {
-    isMoving = false;
     if (!started) // They are answering the result by now.
         return;
     for (const Ref<ObjectAnimationPlayer>& catcher : catchers)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "flow/game.h"
+#include "games/common/stepping.h"
 
 class ObjectAnimationPlayer;
 class ProgressBar;
@@ -79,5 +80,5 @@ private:
     int count = 0; ///< Toys played, whether caught or missed.
     int failCount = 0;
     int currToyIndex = 0;
-    bool isMoving = false;
+    Stepping steps; ///< Of the catchers, who walk together.
 };

@@ -70,7 +70,7 @@ Task GameIceFigures::GameWin(float delay) {
 // Walking.
 
 void GameIceFigures::moveToIndex(int index) {
-    if (!isPlaying() || isMoving || index == currIndex || index < 0 || index >= std::ssize(targets))
+    if (!isPlaying() || steps.busy() || index == currIndex || index < 0 || index >= std::ssize(targets))
         return;
     currIndex = index;
     const Vec3 from = walker->object().position();
@@ -81,16 +81,11 @@ void GameIceFigures::moveToIndex(int index) {
     }
     walker->play(walk);
     playAudio(rndWalkerAudio.pick(walkerGoAudio));
-    isMoving = true;
-    tween(walker->object())
-        .moveTo({goal, from.y, from.z})
-        .seconds(walkerMoveTime)
-        .ease(Ease::linear)
-        .then(this, &GameIceFigures::onMoveComplete);
+    steps.step(*this, walker->object(), {goal, from.y, from.z}, {.seconds = walkerMoveTime},
+               {this, &GameIceFigures::onMoveComplete});
 }
 
 void GameIceFigures::onMoveComplete() {
-    isMoving = false;
     if (walker->playingClip() == walk)
         walker->stop();
 }

@@ -2,6 +2,7 @@
 
 #include "flow/game.h"
 #include "games/common/mistake_counter.h"
+#include "games/common/stepping.h"
 
 class ProgressBar;
 
@@ -52,7 +53,7 @@ private:
     int currIndex = -1; ///< The target that the walker stands at or is moving to.
     int currItemIndex = -1;
     bool isCarrying = false; ///< Not between a right placement and the next round.
-    bool isMoving = false;
+    Stepping steps;          ///< Of the walker.
     Randomizer rndItems;
     Randomizer rndWalkerAudio;
     Ref<ProgressBar> progress, progressFail;

@@ -146,11 +146,12 @@ void GameToySorting::walkerGoTo(int dir) {
         return;
     SetWalkerState(StateType::GO);
     const Vec3 way = getDV(dir);
-    tween(walker->object())
-        .moveTo(walker->object().localPosition() + way)
-        .local()
-        .seconds(glm::length(way) * walkerMoveTime / timedDistance)
-        .then(this, &GameToySorting::walkerGoToComplete);
+    // Its state, not the step, tells when it may walk: a take may begin on the way.
+    steps.step(*this, walker->object(), walker->object().localPosition() + way,
+               {.seconds = glm::length(way) * walkerMoveTime / timedDistance,
+                .local = true,
+                .ease = Ease::easeOutExpo},
+               {this, &GameToySorting::walkerGoToComplete});
 }
 
 void GameToySorting::walkerGoToComplete() {

@@ -2,6 +2,7 @@
 
 #include "flow/game.h"
 #include "games/common/mistake_counter.h"
+#include "games/common/stepping.h"
 
 class ObjectAnimationPlayer;
 class ProgressBar;
@@ -66,6 +67,7 @@ private:
 
     Ref<ObjectAnimationPlayer> walker;
     StateType walkerState = StateType::IDLE;
+    Stepping steps; ///< Of the walker.
     std::vector<Ref<Object>> itemBlocks;
     Randomizer rnd;
     bool roundComplete = true;

@@ -54,7 +54,7 @@ void GameStonefall::StartGame() {
 }
 
 void GameStonefall::stepBy(int places) {
-    if (!isPlaying() || walkerIsMove)
+    if (!isPlaying() || steps.busy())
         return;
     moveWalkerTo(walkerPlaceIndex + places, walkerMoveTime);
 }
@@ -64,19 +64,15 @@ int GameStonefall::nearestPlace(int index) const {
 }
 
 void GameStonefall::moveWalkerTo(int index, float dt) {
-    if (std::exchange(walkerIsMove, true))
+    if (steps.busy())
         return;
     index = nearestPlace(index);
     Log::debug("moveWalkerTo {}", index);
     if (dt <= 0)
         return moveWalkerToComplete(index);
     walker->play(walkClip);
-    tween(walker->object())
-        .moveTo({placePoints.at(index), walker->object().position().z})
-        .local()
-        .seconds(dt)
-        .ease(Ease::linear)
-        .then(this, [this, index] { moveWalkerToComplete(index); });
+    steps.step(*this, walker->object(), {placePoints.at(index), walker->object().position().z},
+               {.seconds = dt, .local = true}, {this, [this, index] { moveWalkerToComplete(index); }});
 }
 
 void GameStonefall::moveWalkerToComplete(int index) {
@@ -85,7 +81,6 @@ void GameStonefall::moveWalkerToComplete(int index) {
     walkerPlaceIndex = index;
     if (walker->playingClip() == walkClip) // Else it is flinching or cheering by now.
         walker->stop();
-    walkerIsMove = false;
 }
 
 float GameStonefall::getFlyTime() const {

@@ -2,6 +2,7 @@
 
 #include "flow/game.h"
 #include "games/common/mistake_counter.h"
+#include "games/common/stepping.h"
 
 class ObjectExplosion;
 
@@ -58,7 +59,7 @@ private:
     Ref<ClipPlayer> walker;
     Clip walkClip;
     int walkerPlaceIndex = 0;
-    bool walkerIsMove = false;
+    Stepping steps; ///< Of the walker.
     std::vector<Ref<Object>> items;
     std::vector<Ref<ObjectExplosion>> explosions;
     Ref<Object> aim;
