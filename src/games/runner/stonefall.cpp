@@ -54,8 +54,7 @@ void GameStonefall::StartGame() {
 }
 
 void GameStonefall::stepBy(int places) {
-    if (!isPlaying() || steps.busy())
-        return;
+    // Whether play runs or not: only the cards, which lock the buttons, keep the walker still.
     moveWalkerTo(walkerPlaceIndex + places, walkerMoveTime);
 }
 
