@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -24,9 +25,47 @@ struct Switch {
     }
 };
 
+/// What is held once every queued event is taken: the mouse button, keys and fingers that went
+/// down and have not yet come up.
+struct HeldAfterQueue {
+    bool mouse = false;
+    std::set<Key> keys;
+    std::set<std::int64_t> fingers;
+
+    /// Whether `event` brings up something that is held, and so must be kept whatever the queue holds.
+    bool lifts(const InputEvent& event) const {
+        if (const auto* mouseEvent = std::get_if<MouseEvent>(&event))
+            return mouse && mouseEvent->action == PointerAction::release;
+        if (const auto* key = std::get_if<KeyEvent>(&event))
+            return !key->down && keys.contains(key->key);
+        if (const auto* finger = std::get_if<FingerEvent>(&event))
+            return fingers.contains(finger->id) &&
+                   (finger->action == PointerAction::release || finger->action == PointerAction::cancel);
+        return false;
+    }
+
+    void follow(const InputEvent& event) {
+        if (const auto* mouseEvent = std::get_if<MouseEvent>(&event)) {
+            if (mouseEvent->action != PointerAction::move)
+                mouse = mouseEvent->action == PointerAction::press;
+        } else if (const auto* key = std::get_if<KeyEvent>(&event)) {
+            if (key->down)
+                keys.insert(key->key);
+            else
+                keys.erase(key->key);
+        } else if (const auto* finger = std::get_if<FingerEvent>(&event)) {
+            if (finger->action == PointerAction::press)
+                fingers.insert(finger->id);
+            else if (finger->action != PointerAction::move)
+                fingers.erase(finger->id);
+        }
+    }
+};
+
 /// Each `take` applies an event, or returns false when it has to wait for the next frame.
 struct InputState {
     std::deque<InputEvent> queue;
+    HeldAfterQueue heldAfterQueue;
     std::vector<Finger> fingers;
     Switch mouse;
     Vec2 mousePosition{0, 0};
@@ -161,6 +200,10 @@ bool Input::hasTilt() {
 }
 
 void Input::post(InputEvent event) {
+    // A press left out takes its release with it, since the release then lifts nothing.
+    if (input.queue.size() >= mostWaiting && !input.heldAfterQueue.lifts(event))
+        return;
+    input.heldAfterQueue.follow(event);
     input.queue.push_back(std::move(event));
 }
 

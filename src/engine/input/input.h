@@ -19,9 +19,15 @@ struct Finger {
 ///
 /// A finger, button or key changes at most once a frame and further events wait their turn, so a
 /// press and release that arrive together show as a press now and a release one frame later.
+///
+/// While `mostWaiting` events wait, further ones are left out, except those that lift what is held.
+/// So a flood of presses, which would take an hour of frames to play out, neither fills the memory
+/// nor holds the game back by more than a second, and nothing stays held that was let go.
 class Input {
 public:
     static constexpr std::size_t maxFingers = 10;
+    /// About a second of frames; no hand waits this many events between two frames.
+    static constexpr std::size_t mostWaiting = 64;
 
     /// In the order of their pressing. A finger is listed for the last time in the frame it lifts.
     static std::span<const Finger> fingers();

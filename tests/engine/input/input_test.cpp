@@ -92,3 +92,33 @@ TEST(Input, EachKeyPressCountsOnceAndTextKeepsItsOrder) {
     EXPECT_TRUE(Input::keyHeld(Key::left));
     EXPECT_EQ(typed, "я\bя\bя\b");
 }
+
+TEST(Input, AFloodOfPressesIsLeftOutWithoutLeavingAnythingHeld) {
+    Headless& machine = Headless::get();
+    machine.pressKey(Key::left);
+    machine.pressFinger({5, 5}, 1);
+    for (int click = 0; click < 100'000; ++click) {
+        machine.pressMouse({10, 10});
+        machine.releaseMouse({10, 10});
+        machine.pressFinger({20, 20}, 2);
+        machine.liftFinger({20, 20}, 2);
+    }
+    machine.releaseKey(Key::left);
+    machine.liftFinger({6, 6}, 1);
+
+    int clicksSeen = 0;
+    for (std::size_t frame = 0; frame < Input::mostWaiting + 2; ++frame) {
+        runFrames();
+        clicksSeen += Input::mouseWentDown();
+    }
+    EXPECT_GT(clicksSeen, 0);
+    EXPECT_LE(clicksSeen, static_cast<int>(Input::mostWaiting) / 4);
+    EXPECT_FALSE(Input::mouseHeld() || Input::keyHeld(Key::left));
+    EXPECT_TRUE(Input::fingers().empty());
+
+    // The game answers the very next click again.
+    machine.pressMouse({30, 30});
+    runFrames();
+    EXPECT_TRUE(Input::mouseWentDown());
+    EXPECT_EQ(Input::mousePosition(), Vec2(30, 30));
+}

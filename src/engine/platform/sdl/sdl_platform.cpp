@@ -12,7 +12,9 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <span>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -88,6 +90,11 @@ public:
         device.name = hostName();
         device.secureId = hashedMachineId(options.title);
 
+        // The X server already sends a window the rest of a drag that began on it. SDL's own capture
+        // of the mouse asks the server for it again at every press and waits for the answer, so that a
+        // flood of clicks piles up unread and the game stops answering, even to be closed.
+        if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+            SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
         SDL_SetWindowMinimumSize(window->handle(), 320, 240);
         SDL_GL_SetSwapInterval(1);
         SDL_StopTextInput();
@@ -107,8 +114,17 @@ public:
     }
 
     void poll() override {
-        for (SDL_Event event; SDL_PollEvent(&event);)
-            handle(event);
+        // Each `SDL_PollEvent` would fetch more from the system, so under a flood of clicks the frame
+        // would never end. What arrives while these are handled waits for the next frame instead.
+        SDL_PumpEvents();
+        std::array<SDL_Event, 256> events;
+        int count = 0;
+        do {
+            count = SDL_PeepEvents(events.data(), std::ssize(events), SDL_GETEVENT, SDL_FIRSTEVENT,
+                                   SDL_LASTEVENT);
+            for (const SDL_Event& event : std::span(events.data(), std::max(count, 0)))
+                handle(event);
+        } while (count == std::ssize(events));
         hidden = inBackground ||
                  (SDL_GetWindowFlags(window->handle()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
     }
