@@ -1,6 +1,7 @@
 // What may befall the whole game while a child plays it.
 
 #include "core/account.h"
+#include "engine/base/errands.h"
 #include "engine/platform/headless/headless.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
@@ -10,6 +11,10 @@
 #include "support/full_disk.h"
 #include "support/read_only_folder.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -97,6 +102,23 @@ TEST_F(Mishaps, AReadOnlyFolderDoesNotStopTheStory) {
 TEST_F(Mishaps, AFullDiskDoesNotStopTheStory) {
     const FullDisk fullDisk;
     expectPlayWithoutSaving();
+}
+
+TEST_F(Mishaps, PipesInPlaceOfTheStoredFilesDoNotStopTheStory) {
+    alarm(120); // Opening or reading a pipe that nobody writes into would wait for ever.
+    Files::makeFolder("webstore", Files::Access::ownerOnly);
+    for (const char* path : {"account.save", "settings.yaml", "bannermy.states", "webstore/device-id",
+                             "webstore/bramblenuts.players.json"})
+        ASSERT_EQ(mkfifo(path, 0600), 0) << path;
+
+    launchIntoFirstLevel(hand);
+    winFirstLevel();
+    hand.choose("MENU-WIN", "button-menu");
+    EXPECT_EQ(fullStars(awaitScreen(hand, "index")->find("slot-1")), 3);
+    Errands::finishAll();
+    ACCOUNT::Reset();
+    EXPECT_EQ(ACCOUNT::GetStars("scene-1"), 3);
+    EXPECT_TRUE(std::filesystem::is_fifo("account.save.damaged"));
 }
 
 TEST_F(Mishaps, ALevelIsWonWhileItsWindowKeepsChanging) {

@@ -33,6 +33,13 @@ public:
 
     bool isOpen() const { return descriptor >= 0; }
 
+    bool isRegularFile() const {
+        struct stat facts {};
+        return ::fstat(descriptor, &facts) == 0 && S_ISREG(facts.st_mode);
+    }
+
+    bool sync() const { return ::fsync(descriptor) == 0; }
+
     std::optional<std::string> readAll(std::size_t limit) const {
         std::string bytes;
         char chunk[1 << 14];
@@ -57,7 +64,7 @@ public:
             else if (errno != EINTR)
                 return false;
         }
-        return durability == Durability::cache || ::fsync(descriptor) == 0;
+        return durability == Durability::cache || sync();
     }
 
 private:
@@ -77,11 +84,23 @@ std::uint64_t stableHash(std::string_view text) {
     return hash;
 }
 
+/// A renamed file's new name lives in its folder, which a power cut could otherwise roll back to the
+/// old file. A folder that cannot be read, or a file system that keeps no folders on the disk, has
+/// nothing to sync.
+void syncFolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string name = slash == path.npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const OpenFile folder(name, O_RDONLY | O_DIRECTORY);
+    if (folder.isOpen() && !folder.sync() && errno != EINVAL)
+        throwLastError(path);
+}
+
 } // namespace
 
 std::optional<std::string> read(const std::string& path, std::size_t limit) {
-    const OpenFile file(path, O_RDONLY);
-    return file.isOpen() ? file.readAll(limit) : std::nullopt;
+    // Opening a pipe or a device could wait for ever, and reading one could too.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    return file.isOpen() && file.isRegularFile() ? file.readAll(limit) : std::nullopt;
 }
 
 void write(const std::string& path, std::string_view bytes, Access access, Durability durability) {
@@ -97,6 +116,8 @@ void write(const std::string& path, std::string_view bytes, Access access, Durab
         errno = cause;
         throwLastError(path);
     }
+    if (durability == Durability::survivesPowerLoss)
+        syncFolderOf(path);
 }
 
 bool exists(const std::string& path) {

@@ -1,6 +1,9 @@
 #include "engine/storage/files.h"
 #include "support/stage.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -18,11 +21,14 @@ TEST(Files, AnOwnerOnlyFileStaysSoWhateverLayThereBefore) {
 }
 
 TEST(Files, ReadingGivesNothingForWhatIsMissingTooLongOrNoFile) {
+    alarm(10); // A pipe that nobody writes into would otherwise hold the test for ever.
     Files::write("five", "12345");
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
     EXPECT_EQ(Files::read("five", 5), "12345");
     EXPECT_EQ(Files::read("five", 4), std::nullopt);
     EXPECT_EQ(Files::read("missing"), std::nullopt);
     EXPECT_EQ(Files::read("."), std::nullopt);
+    EXPECT_EQ(Files::read("pipe"), std::nullopt);
 }
 
 TEST(Files, SettingAsideKeepsEveryDamagedFile) {
