@@ -14,6 +14,9 @@
 namespace {
 
 constexpr int starsPerPlayerLevel = 9;
+constexpr int mostStars = 3;
+/// Far past every easing after losses, and far from overflowing when a game adds to it.
+constexpr int mostFailsInRow = 1000;
 
 /// The counters come from a file, where they may have been set to anything.
 int addWithoutOverflow(int a, int b) {
@@ -23,6 +26,18 @@ int addWithoutOverflow(int a, int b) {
 
 std::span<const RecordResult> resultsOf(const RecordAccount& record) {
     return record.results ? std::span(*record.results) : std::span<const RecordResult>();
+}
+
+/// The file may have been set to anything, and the games count on what they themselves could have
+/// stored there.
+void boundToWhatCanBeStored(RecordAccount& record) {
+    record.score = std::max(record.score, 0);
+    if (!record.results)
+        return;
+    for (RecordResult& result : *record.results) {
+        result.stars = std::clamp(result.stars, 0, mostStars);
+        result.fails_inrow = std::clamp(result.fails_inrow, 0, mostFailsInRow);
+    }
 }
 
 } // namespace
@@ -42,6 +57,7 @@ ACCOUNT& ACCOUNT::loaded() {
 void ACCOUNT::load() {
     if (auto stored = LoadFromEncrypted<RecordAccount>(getFileName())) {
         record = std::move(*stored);
+        boundToWhatCanBeStored(record);
         fileExist = true;
         return;
     }

@@ -9,6 +9,7 @@
 #include "support/stage.h"
 
 #include <chrono>
+#include <limits>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -98,6 +99,31 @@ TEST(Account, KeepsTheBestStarsAndCountsFailsSinceTheLastWin) {
     EXPECT_EQ(ACCOUNT::GetStars(), 17);
     EXPECT_EQ(ACCOUNT::GetLevel(), 2);
     EXPECT_EQ(ACCOUNT::GetFailsInRow("unplayed"), 0);
+}
+
+TEST(Account, CountsReadFromTheFileAreBoundToWhatTheGameStores) {
+    constexpr int least = std::numeric_limits<int>::min();
+    constexpr int most = std::numeric_limits<int>::max();
+    const struct {
+        int score, stars, fails;
+        int boundScore, boundStars, boundFails;
+    } cases[] = {{-7, 99, -1, 0, 3, 0}, {least, least, most, 0, 0, 1000}, {most, -1, least, most, 0, 0}};
+    for (const auto& c : cases) {
+        std::string document = playedAccount;
+        const auto set = [&](const std::string& element, int value) {
+            const std::string old = fmt::format("<{}>", element);
+            const std::size_t start = document.find(old) + old.size();
+            document.replace(start, document.find('<', start) - start, std::to_string(value));
+        };
+        set("score", c.score);
+        set("stars", c.stars);
+        set("fails_inrow", c.fails);
+        writeFile("account.save", mark + Scramble::EncodeString(document));
+        ACCOUNT::Reset();
+        EXPECT_EQ(ACCOUNT::GetScore(), c.boundScore);
+        EXPECT_EQ(ACCOUNT::GetStars("scene-1"), c.boundStars);
+        EXPECT_EQ(ACCOUNT::GetFailsInRow("scene-1"), c.boundFails);
+    }
 }
 
 TEST(Account, AwardsAddUpToTheWholeOverThreeStars) {

@@ -4,6 +4,9 @@
 #include "games/runner/timed_run.h"
 #include "games/runner/track_fixture.h"
 
+#include <filesystem>
+#include <limits>
+
 namespace {
 
 Ref<GameRunHarvest> startHarvest(std::string_view things = "") {
@@ -54,6 +57,23 @@ TEST(HarvestRun, EasesBySpeedAloneOnceAStarIsWon) {
     loseBefore("track", 1);
     EXPECT_NEAR(startHarvest()->segsSpeedMax, 433.3, 0.1);
     EXPECT_EQ(gaugeText(), "5");
+}
+
+TEST(HarvestRun, KeepsItsLivesWhateverStarsTheAccountFileHolds) {
+    const struct {
+        int stars;
+        const char* lives;
+    } cases[] = {{99, "5"}, {std::numeric_limits<int>::min(), "6"}};
+    for (const auto& c : cases) {
+        ACCOUNT::AddResults("track", c.stars);
+        ACCOUNT::Reset();
+        const Ref<GameRunHarvest> level = startHarvest();
+        EXPECT_EQ(gaugeText(), c.lives) << c.stars;
+        level->Delete();
+        runFrames();
+        std::filesystem::remove("account.save");
+        ACCOUNT::Reset();
+    }
 }
 
 TEST(TimedRun, ReachesTopSpeedJustWithinTheGoldTime) {
