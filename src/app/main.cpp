@@ -4,9 +4,12 @@
 #include "engine/main_loop.h"
 #include "engine/platform/sdl/sdl_platform.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/folder_claim.h"
 #include "engine/storage/scratch_folder.h"
 
+#include <filesystem>
 #include <random>
+#include <stdexcept>
 
 namespace {
 
@@ -26,12 +29,17 @@ void play(const Options& options) {
     std::optional<ScratchFolder> throwAwayAccount;
     if (!options.scene.empty())
         throwAwayAccount.emplace();
+    const std::string dataFolder = std::filesystem::current_path();
+    const FolderClaim claim(dataFolder);
+    if (claim.heldElsewhere())
+        throw std::runtime_error("another copy of the game is already open with the progress in " +
+                                 dataFolder + "; close that one first");
 
     Content::mount();
     Random::seed(options.seed);
     const WindowOptions window{"Bramblenuts",      options.size.width, options.size.height,
                                options.fullscreen, narrowestScreen,    widestScreen};
-    Platform::install(openSdlPlatform(window, std::filesystem::current_path()));
+    Platform::install(openSdlPlatform(window, dataFolder));
     Screen::keepAwake(true);
 
     Scene::open(options.scene.empty() ? firstScene : options.scene);

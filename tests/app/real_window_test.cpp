@@ -12,6 +12,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -52,6 +54,34 @@ public:
         if (id > 0)
             kill(id, SIGTERM);
         return wait();
+    }
+    /// The exit status when the process ends within `seconds`; otherwise it is killed, and this is empty.
+    std::optional<int> waitWithin(std::chrono::seconds seconds) {
+        const auto deadline = std::chrono::steady_clock::now() + seconds;
+        while (waitpid(id, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(id, SIGKILL);
+                wait();
+                return std::nullopt;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+        id = 0;
+        return status;
+    }
+    /// Whether the process, asked to end, ends within `seconds` and with success.
+    bool stopsWithin(std::chrono::seconds seconds) {
+        kill(id, SIGTERM);
+        return waitWithin(seconds) == 0;
+    }
+
+    /// The resident memory in kilobytes.
+    long residentKilobytes() const {
+        std::ifstream facts(fmt::format("/proc/{}/status", id));
+        for (std::string line; std::getline(facts, line);)
+            if (line.starts_with("VmRSS:"))
+                return std::stol(line.substr(6));
+        return 0;
     }
 
     std::string output() const { return (std::stringstream() << std::ifstream(file).rdbuf()).str(); }
@@ -97,22 +127,41 @@ void click(int x, int y) {
     dragMouse(x, y, 0);
 }
 
-TEST(RealWindow, TheMouseLeadsFromTheAgeScreenIntoTheFirstLevelWithNoSoundDevice) {
-    const Process server(
-        {"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"},
-        "xvfb.log");
-    ASSERT_TRUE(keepTrying([&] { return !displayOf(server).empty(); })) << server.output();
-    setenv("DISPLAY", displayOf(server).c_str(), true);
-    setenv("SDL_VIDEODRIVER", "x11", true);
-    setenv("ALSOFT_DRIVERS", "none", true);
-    std::ofstream("leaks.txt") << "leak:libdbus-1\n"; // It keeps a buffer from the window's opening.
-    setenv("LSAN_OPTIONS", "suppressions=leaks.txt", true);
+/// A display of its own, with the game's environment set for it.
+class RealWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(keepTrying([&] { return !displayOf(server).empty(); })) << server.output();
+        setenv("DISPLAY", displayOf(server).c_str(), true);
+        setenv("SDL_VIDEODRIVER", "x11", true);
+        setenv("ALSOFT_DRIVERS", "none", true);
+        std::ofstream("leaks.txt") << "leak:libdbus-1\n"; // It keeps a buffer from the window's opening.
+        setenv("LSAN_OPTIONS", "suppressions=leaks.txt", true);
+    }
+
+    static auto logged(const Process& game, const char* text) {
+        return [&game, text] { return game.output().find(text) != std::string::npos; };
+    }
 
     const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("bramblenuts");
+    const Process server{
+        {"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"},
+        "xvfb.log"};
+};
+
+/// The names, sizes and times of change of what a folder holds.
+std::string listing(const fs::path& folder) {
+    std::string text;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        text +=
+            fmt::format("{} {} {}\n", entry.path().string(), entry.is_regular_file() ? entry.file_size() : 0,
+                        entry.last_write_time().time_since_epoch().count());
+    return text;
+}
+
+TEST_F(RealWindow, TheMouseLeadsFromTheAgeScreenIntoTheFirstLevelWithNoSoundDevice) {
     Process game({program, "--size", "1024x768"}, "game.log");
-    const auto logged = [&](const char* text) {
-        return [&game, text] { return game.output().find(text) != std::string::npos; };
-    };
+    const auto logged = [&](const char* text) { return RealWindow::logged(game, text); };
 
     ASSERT_TRUE(keepTrying(logged("year from="))) << game.output();
     ASSERT_TRUE(keepTrying(logged("gdpr awake"), [] {
@@ -128,6 +177,47 @@ TEST(RealWindow, TheMouseLeadsFromTheAgeScreenIntoTheFirstLevelWithNoSoundDevice
     EXPECT_THAT(game.output(), testing::Not(testing::HasSubstr("error:")));
     EXPECT_THAT(game.output(), testing::HasSubstr("There is no sound device"));
     EXPECT_TRUE(fs::exists("account.save"));
+}
+
+TEST_F(RealWindow, ASecondCopyInTheSameFolderSaysSoInALineAndLeavesTheFolderAlone) {
+    fs::create_directory("data");
+    fs::current_path("data");
+    Process first({program, "--size", "1024x768"}, "../first.log");
+    ASSERT_TRUE(keepTrying(logged(first, "year from="))) << first.output();
+    const std::string before = listing(".");
+
+    Process second({program, "--size", "1024x768"}, "../second.log");
+    const auto status = second.waitWithin(10s);
+    EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << second.output();
+    EXPECT_THAT(second.output(),
+                testing::MatchesRegex("bramblenuts: another copy of the game is already open [^\n]+\n"));
+    EXPECT_EQ(listing("."), before);
+
+    // A throw-away account is nobody's progress.
+    Process oneScene({program, "--scene", "age", "--size", "1024x768"}, "../scene.log");
+    ASSERT_TRUE(keepTrying(logged(oneScene, "year from="))) << oneScene.output();
+    EXPECT_EQ(oneScene.stop(), 0) << oneScene.output();
+    EXPECT_EQ(first.stop(), 0) << first.output();
+}
+
+TEST_F(RealWindow, AFloodOfClicksNeitherFillsTheMemoryNorKeepsTheGameFromClosing) {
+    Process game({program, "--size", "1024x768"}, "game.log");
+    ASSERT_TRUE(keepTrying(logged(game, "year from="))) << game.output();
+    const auto flood = [] {
+        // Together well over ten thousand clicks a second, on the backdrop.
+        const std::vector<std::string> clicks{"xdotool",  "mousemove", "40",      "40", "click",
+                                              "--repeat", "30000",     "--delay", "0",  "1"};
+        std::vector<std::unique_ptr<Process>> hands;
+        for (int hand = 0; hand < 4; ++hand)
+            hands.push_back(std::make_unique<Process>(clicks, fmt::format("hand-{}.log", hand)));
+        for (const auto& hand : hands)
+            hand->wait();
+    };
+    flood(); // Also while the screen finishes loading.
+    const long before = game.residentKilobytes();
+    flood();
+    EXPECT_LT(game.residentKilobytes() - before, 4 << 10);
+    EXPECT_TRUE(game.stopsWithin(10s)) << game.output();
 }
 
 } // namespace

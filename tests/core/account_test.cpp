@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/platform/headless/headless.h"
 #include "engine/storage/files.h"
+#include "engine/storage/folder_claim.h"
 #include "support/full_disk.h"
 #include "support/read_only_folder.h"
 #include "support/scratch_folder.h"
@@ -213,6 +214,7 @@ TEST(Account, SurvivesBeingKilledWhileSaving) {
     saveNext();
     const auto saveMicroseconds = (std::chrono::steady_clock::now() - start) / std::chrono::microseconds(1);
     const int latestKill = std::clamp(static_cast<int>(saveMicroseconds), 6000, 40000);
+    int draftsLeft = 0;
     for (int run = 0; run < 200; ++run) {
         const int before = ACCOUNT::GetScore();
         int begun[2];
@@ -231,9 +233,15 @@ TEST(Account, SurvivesBeingKilledWhileSaving) {
         usleep(Random::integer(0, latestKill));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
+        if (Files::exists("account.save.draft")) {
+            ++draftsLeft;
+            ASSERT_FALSE(FolderClaim(".").heldElsewhere()); // As the game claims its folder at start.
+            ASSERT_FALSE(Files::exists("account.save.draft"));
+        }
 
         ACCOUNT::Reset();
         ASSERT_GT(ACCOUNT::GetScore(), before);
         ASSERT_EQ(ACCOUNT::GetPuzzle(), std::vector<int>(300, ACCOUNT::GetScore()));
     }
+    EXPECT_GT(draftsLeft, 0); // Or the kills never came during a write.
 }

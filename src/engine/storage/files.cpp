@@ -15,6 +15,8 @@ namespace Files {
 namespace {
 
 constexpr std::size_t longestName = 120;
+/// A file is written under its name and this, and then renamed.
+constexpr std::string_view draftExtension = ".draft";
 
 [[noreturn]] void throwLastError(const std::string& path) {
     throw std::system_error(errno, std::generic_category(), path);
@@ -105,7 +107,7 @@ std::optional<std::string> read(const std::string& path, std::size_t limit) {
 
 void write(const std::string& path, std::string_view bytes, Access access, Durability durability) {
     // A draft that a killed run left behind is removed, never reused: it may have wider rights.
-    const std::string draftPath = path + ".draft";
+    const std::string draftPath = path + std::string(draftExtension);
     ::unlink(draftPath.c_str());
     const OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_EXCL, access == Access::ownerOnly ? 0600 : 0666);
     if (!draft.isOpen())
@@ -133,6 +135,15 @@ void makeFolder(const std::string& path, Access access) {
     std::filesystem::create_directories(path);
     if (access == Access::ownerOnly)
         std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+}
+
+void removeDrafts(const std::string& folder) {
+    namespace fs = std::filesystem;
+    for (const fs::directory_entry& entry :
+         fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied)) {
+        if (entry.is_regular_file() && entry.path().extension() == draftExtension)
+            remove(entry.path().string());
+    }
 }
 
 std::string setAside(const std::string& path) {

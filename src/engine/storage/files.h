@@ -34,6 +34,11 @@ void remove(const std::string& path);
 /// Makes the folder and those above it unless they exist. Throws `std::system_error`.
 void makeFolder(const std::string& path, Access access = Access::usual);
 
+/// Removes what writes that were cut short, by a kill or a power cut, left in the folder and the
+/// folders below it, and nothing else. Only the one process that owns the folder may call it, since
+/// another could be writing. Throws `std::system_error`.
+void removeDrafts(const std::string& folder);
+
 /// Renames a damaged file to PATH.damaged, or PATH.damaged-2 and so on when that is taken, and
 /// returns the new path. Throws `std::system_error`.
 std::string setAside(const std::string& path);
