@@ -136,7 +136,7 @@ protected:
         setenv("SDL_VIDEODRIVER", "x11", true);
         setenv("ALSOFT_DRIVERS", "none", true);
         std::ofstream("leaks.txt") << "leak:libdbus-1\n"; // It keeps a buffer from the window's opening.
-        setenv("LSAN_OPTIONS", "suppressions=leaks.txt", true);
+        setenv("LSAN_OPTIONS", ("suppressions=" + fs::absolute("leaks.txt").string()).c_str(), true);
     }
 
     static auto logged(const Process& game, const char* text) {
@@ -201,6 +201,8 @@ TEST_F(RealWindow, ASecondCopyInTheSameFolderSaysSoInALineAndLeavesTheFolderAlon
 }
 
 TEST_F(RealWindow, AFloodOfClicksNeitherFillsTheMemoryNorKeepsTheGameFromClosing) {
+    // The address sanitizer would keep freed memory aside, where it counts as grown.
+    setenv("ASAN_OPTIONS", "quarantine_size_mb=0", true);
     Process game({program, "--size", "1024x768"}, "game.log");
     ASSERT_TRUE(keepTrying(logged(game, "year from="))) << game.output();
     const auto flood = [] {
