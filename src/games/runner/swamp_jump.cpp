@@ -14,6 +14,13 @@
 
 REGISTER_COMPONENT(GameSwampJump);
 
+namespace {
+
+/// The ring, the stars, the bar and the hearts take this much of the screen's top, in units.
+constexpr float hudDepth = 150;
+
+} // namespace
+
 void GameSwampJump::Init() {
     correctParams();
     Menu::AttachTouchAction(object(), "button-left", {this, &GameSwampJump::onJumpLeft});
@@ -77,9 +84,12 @@ GameSwampJump::Row GameSwampJump::getItemsLine(int steps, int iy) {
     for (int column = 0; column < NX; ++column) {
         const Ref<Object> cell = makeCell(std::ranges::count(indexWay, column) > 0, steps);
         row.cells[column] = cell;
-        if (cell)
-            cell->setPosition({itemsDist.x / 2 * (column - NX / 2),
-                               origin.y + itemsDist.y * (iy - indexJumper.y), origin.z + 10});
+        if (!cell)
+            continue;
+        cell->setPosition({itemsDist.x / 2 * (column - NX / 2), origin.y + itemsDist.y * (iy - indexJumper.y),
+                           origin.z + 10});
+        if (!inSight(cell->position().y))
+            SetAlpha(cell, 0); // The field comes out of the haze below the HUD, not from under it.
     }
     return row;
 }
@@ -137,9 +147,16 @@ void GameSwampJump::scrollField(int dy) {
         if (thing && rows > 0)
             tween(thing).moveBy({0, -itemsDist.y * rows, 0}).seconds(jumpTime).ease(Ease::linear);
     };
+    const auto comesIntoSight = [&](Ref<Object> cell) {
+        const float y = cell->position().y;
+        return !inSight(y) && inSight(y - itemsDist.y * static_cast<float>(dy));
+    };
     for (const Row& row : itemsField)
-        for (const Ref<Object>& cell : row.cells)
+        for (const Ref<Object>& cell : row.cells) {
+            if (cell && dy > 0 && comesIntoSight(cell))
+                tween(cell).fadeTo(1).seconds(jumpTime).ease(Ease::linear);
             scroll(cell, dy);
+        }
     for (const Ref<Object>& bank : banks)
         scroll(bank, dy);
     if (gameStepsMax - gameSteps <= finishSteps) {
@@ -148,6 +165,10 @@ void GameSwampJump::scrollField(int dy) {
         finishRowsLeft -= rows;
         scroll(finishObject, rows);
     }
+}
+
+bool GameSwampJump::inSight(float y) {
+    return y < TouchObject::screenSize().y / 2 - hudDepth;
 }
 
 void GameSwampJump::shiftField(int dy) {

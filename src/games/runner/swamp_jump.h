@@ -68,6 +68,8 @@ private:
     std::optional<Place> getNearestItem(int column, int row) const;
     void scrollField(int dy);
     void shiftField(int dy);
+    /// Whether a cell at this height would show clear of the HUD along the top edge.
+    static bool inSight(float y);
 
     // The jumper.
     void onJumpLeft() { onJump(-1); }

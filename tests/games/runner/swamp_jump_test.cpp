@@ -1,6 +1,7 @@
 #include "games/runner/swamp_jump.h"
 
 #include "core/touch_object.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "flow/hud/progress_bar.h"
 #include "playing/levels.h"
@@ -49,6 +50,26 @@ TEST(SwampJump, SizesItsFieldEasesAndCountsNoHopBeforeTheStart) {
     EXPECT_EQ(gaugeText(), "5");
     Scene::findByName("button-left")->get<TouchObject>()->onTouchActionExtern();
     EXPECT_EQ(hopsMade(), 0);
+}
+
+/// The alphas of the cells, by their heights on the screen.
+std::multimap<float, float> cellAlphas() {
+    std::multimap<float, float> alphas;
+    for (const Ref<Object>& child : Game::currGame->object().children())
+        if (child->name().starts_with("cell-"))
+            alphas.emplace(child->position().y, child->get<MeshRenderer>()->alpha());
+    return alphas;
+}
+
+TEST(SwampJump, RowsShowOnlyOnceTheyHaveScrolledBelowTheHud) {
+    startZigzag("tag: ITEM, sprite: effects/ripple");
+    for (const auto& [y, alpha] : cellAlphas()) // Rows lie 150 apart; the HUD takes the top 150 of 384.
+        EXPECT_EQ(alpha, y < 234 ? 1 : 0) << "at " << y;
+    hop(Key::left);
+    const auto alphas = cellAlphas();
+    ASSERT_EQ(alphas.count(150), 1);
+    EXPECT_EQ(alphas.find(150)->second, 1) << "the row that was under the HUD has come into sight";
+    EXPECT_EQ(alphas.find(300)->second, 0);
 }
 
 TEST(SwampJump, AFallThrowsTheJumperOnUncountedAndTheLastHopWinsAnywhere) {
