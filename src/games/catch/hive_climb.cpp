@@ -17,6 +17,10 @@ namespace {
 enum PlayerClip { idleClip, walkClip, climbClip };
 
 constexpr float scrollSeconds = 1;
+/// Ladders are rolled up to this share of their length while the plank passes the boughs, so that
+/// none hangs from out of sight above nor trails through the plank below.
+constexpr float rolledUp = 0.1f;
+constexpr float rollSeconds = 0.3f;
 
 } // namespace
 
@@ -74,15 +78,31 @@ Ref<Object> GameCheckUley::copySegment(Vec3 position) {
 void GameCheckUley::scrollToNextSegment() {
     const Vec3 up{0, segHeight, 0};
     nextSeg = copySegment(currSeg->position() + up);
+    rollLadders(currSeg, rolledUp, rollSeconds);
+    rollLadders(nextSeg, rolledUp, 0);
     if (!steps.busy())
         player->Play(walkClip);
     tween(nextSeg).moveBy(-up).seconds(scrollSeconds).ease(Ease::linear);
     tween(currSeg).moveBy(-up).seconds(scrollSeconds).ease(Ease::linear).then(this, &GameCheckUley::GoRound);
 }
 
+void GameCheckUley::rollLadders(Ref<Object> segment, float length, float seconds) {
+    segment->walk(Search::all, [&](Object& ladder) {
+        if (ladder.name() != "ladder")
+            return;
+        const Vec3 scale{1, length, 1};
+        if (seconds > 0)
+            tween(Ref<Object>(ladder)).scaleTo(scale).seconds(seconds).ease(Ease::easeOutQuad);
+        else
+            ladder.setLocalScale(scale);
+    });
+}
+
 void GameCheckUley::GoRound() {
-    if (nextSeg)
+    if (nextSeg) {
         Delete(std::exchange(currSeg, std::exchange(nextSeg, {})));
+        rollLadders(currSeg, 1, 2 * rollSeconds);
+    }
     if (mayAct())
         player->Play(idleClip);
 }

@@ -55,6 +55,8 @@ private:
     void StartRound();
     Ref<Object> copySegment(Vec3 position);
     void scrollToNextSegment();
+    /// Rolls up or lets down the ladders below a bough's hives, to `length` (a share of their own).
+    static void rollLadders(Ref<Object> segment, float length, float seconds);
     void GoRound();
     static std::vector<Ref<Object>> findChildsWithTag(Ref<Object> objParent, std::string_view tag);
     /// Shuffles their places, and returns them from left to right.
