@@ -11,7 +11,10 @@ void TaskPicture::eachFrame() {
         return;
     shownText = task->text;
     ObjBase::Delete(shown);
-    if (const auto thing = namedThing()) {
+    const auto thing = namedThing();
+    if (idle)
+        idle->setActive(!thing);
+    if (thing) {
         shown = thing->find("picture")->copy(object());
         shown->setActive(true); // The original may be hidden, or faded with its thing.
         ObjBase::SetAlpha(shown, 1);

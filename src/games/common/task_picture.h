@@ -10,7 +10,8 @@ class TaskPicture : public Component {
 public:
     Ref<ObjectText> task;
     Ref<Object> things; ///< Their parent.
-    COMPONENT(TaskPicture, Component, task, things)
+    Ref<Object> idle;   ///< Optional: shown while the text names none of the things.
+    COMPONENT(TaskPicture, Component, task, things, idle)
 
 protected:
     void eachFrame() override;
