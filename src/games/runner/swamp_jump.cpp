@@ -1,5 +1,6 @@
 #include "games/runner/swamp_jump.h"
 
+#include "behaviours/effects/burst.h"
 #include "core/touch_object.h"
 #include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
@@ -35,6 +36,10 @@ void GameSwampJump::Init() {
     finishSteps = roundHalfEven(finishObjectDist / itemsDist.y);
     finishRowsLeft = finishSteps + 1;
     banks = GetChilds(findWithNameDeep("BANKS"));
+    if (finishObject)
+        for (const Ref<Object>& onShore : finishObject->children())
+            if (!onShore->get<Burst>() && !inSight(onShore->position().y))
+                SetAlpha(onShore, 0); // Those who wait on the far shore come out of the haze with it.
     initItemsField();
 
     progressBar = required<ProgressBar>("PROGRESS");
@@ -147,24 +152,34 @@ void GameSwampJump::scrollField(int dy) {
         if (thing && rows > 0)
             tween(thing).moveBy({0, -itemsDist.y * rows, 0}).seconds(jumpTime).ease(Ease::linear);
     };
-    const auto comesIntoSight = [&](Ref<Object> cell) {
-        const float y = cell->position().y;
-        return !inSight(y) && inSight(y - itemsDist.y * static_cast<float>(dy));
-    };
     for (const Row& row : itemsField)
-        for (const Ref<Object>& cell : row.cells) {
-            if (cell && dy > 0 && comesIntoSight(cell))
-                tween(cell).fadeTo(1).seconds(jumpTime).ease(Ease::linear);
-            scroll(cell, dy);
-        }
+        for (const Ref<Object>& cell : row.cells)
+            if (cell && dy > 0) {
+                fadeAsItScrolls(cell, itemsDist.y * static_cast<float>(dy));
+                scroll(cell, dy);
+            }
     for (const Ref<Object>& bank : banks)
         scroll(bank, dy);
     if (gameStepsMax - gameSteps <= finishSteps) {
         // Falls in the last rows bring it early, and then it waits where the jumper is.
         const int rows = std::min(dy, finishRowsLeft);
         finishRowsLeft -= rows;
+        if (finishObject && rows > 0)
+            for (const Ref<Object>& onShore : finishObject->children())
+                if (!onShore->get<Burst>())
+                    fadeAsItScrolls(onShore, itemsDist.y * static_cast<float>(rows));
         scroll(finishObject, rows);
     }
+}
+
+void GameSwampJump::fadeAsItScrolls(Ref<Object> thing, float by) const {
+    const float from = thing->position().y;
+    const float to = from - by;
+    const float bottom = -TouchObject::screenSize().y / 2;
+    if (!inSight(from) && inSight(to))
+        tween(thing).fadeTo(1).seconds(jumpTime).ease(Ease::linear);
+    else if (from >= bottom && to < bottom) // Mostly gone below the screen: nothing there to stand on.
+        tween(thing).fadeTo(0).seconds(jumpTime).ease(Ease::linear);
 }
 
 bool GameSwampJump::inSight(float y) {

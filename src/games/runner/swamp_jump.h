@@ -70,6 +70,8 @@ private:
     void shiftField(int dy);
     /// Whether a cell at this height would show clear of the HUD along the top edge.
     static bool inSight(float y);
+    /// What scrolls down by `by` comes out of the haze below the HUD, and fades once below the screen.
+    void fadeAsItScrolls(Ref<Object> thing, float by) const;
 
     // The jumper.
     void onJumpLeft() { onJump(-1); }

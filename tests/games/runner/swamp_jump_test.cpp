@@ -61,8 +61,8 @@ std::multimap<float, float> cellAlphas() {
     return alphas;
 }
 
-TEST(SwampJump, RowsShowOnlyOnceTheyHaveScrolledBelowTheHud) {
-    startZigzag("tag: ITEM, sprite: effects/ripple");
+TEST(SwampJump, RowsShowOnlyBetweenTheHudAndTheBottomEdge) {
+    startZigzag("tag: ITEM, sprite: effects/ripple", "NY: 10"); // Three rows are kept below the jumper.
     for (const auto& [y, alpha] : cellAlphas()) // Rows lie 150 apart; the HUD takes the top 150 of 384.
         EXPECT_EQ(alpha, y < 234 ? 1 : 0) << "at " << y;
     hop(Key::left);
@@ -70,6 +70,13 @@ TEST(SwampJump, RowsShowOnlyOnceTheyHaveScrolledBelowTheHud) {
     ASSERT_EQ(alphas.count(150), 1);
     EXPECT_EQ(alphas.find(150)->second, 1) << "the row that was under the HUD has come into sight";
     EXPECT_EQ(alphas.find(300)->second, 0);
+    for (const Key key : {Key::right, Key::left})
+        hop(key);
+    const auto later = cellAlphas();
+    ASSERT_EQ(later.count(-300), 1);
+    EXPECT_EQ(later.find(-300)->second, 1);
+    EXPECT_EQ(later.begin()->first, -450);
+    EXPECT_EQ(later.begin()->second, 0) << "the row that has left the screen below is gone from sight";
 }
 
 TEST(SwampJump, AFallThrowsTheJumperOnUncountedAndTheLastHopWinsAnywhere) {
