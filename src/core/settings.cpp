@@ -25,9 +25,11 @@ bool isDeviceId(std::string_view text) {
 
 void checkValue(const Data& entry) {
     const std::string& key = entry.key();
-    const bool isAddress = key.ends_with("Url") || (key.ends_with("Server") && !entry.text().empty());
-    if (isAddress && !Url::isWeb(entry.text()))
+    const bool isServer = key.ends_with("Server") && !entry.text().empty();
+    if (key.ends_with("Url") && !Url::isWeb(entry.text()))
         entry.fail("expected an http or https address");
+    if (isServer && !Url::isSecure(entry.text()))
+        entry.fail("expected an https address");
     if (key == "appId" && Files::safeName(entry.text()) != entry.text())
         entry.fail("expected a name such as org.example.game");
     if (key == "deviceId" && !isDeviceId(entry.text()))

@@ -17,13 +17,15 @@ deviceId: 12ab
 advertising: perhaps
 webStoreLoginId: [a, list]
 resourceServer: https://example.net/
+otherAppsServer: http://example.net/
 )");
     const LogCapture log;
     const Settings& settings = Settings::get();
-    for (const std::string key :
-         {"advertizing", "appId", "storeUrl", "deviceId", "advertising", "webStoreLoginId"})
+    for (const std::string key : {"advertizing", "appId", "storeUrl", "deviceId", "advertising",
+                                  "webStoreLoginId", "otherAppsServer"})
         EXPECT_EQ(log.count("setting '" + key + "'"), 1) << key;
     EXPECT_EQ(settings.resourceBase(), "https://example.net/resources/org.example.bramblenuts/");
+    EXPECT_EQ(settings.otherAppsBase(), settings.resourceBase() + "other-apps/");
     EXPECT_EQ(settings.storeUrl, "https://example.org/");
     EXPECT_FALSE(settings.advertising);
 }

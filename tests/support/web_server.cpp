@@ -129,6 +129,15 @@ void WebServer::drip(const std::string& path, std::string body, double pauseSeco
     workings->set(path, streamed(std::move(body), sendOne));
 }
 
+void WebServer::endless(const std::string& path) {
+    workings->set(path, [this](httplib::Response& response) {
+        response.set_chunked_content_provider(anyContent, [this](std::size_t, httplib::DataSink& sink) {
+            const std::string chunk(64 << 10, 'x');
+            return !workings->closing && sink.write(chunk.data(), chunk.size());
+        });
+    });
+}
+
 int WebServer::requestCount() const {
     const std::scoped_lock lock(workings->guard);
     return static_cast<int>(workings->requests.size());

@@ -24,6 +24,8 @@ public:
     void stall(const std::string& path, std::string body = "never finished");
     /// Sends the body byte by byte, with a pause before each.
     void drip(const std::string& path, std::string body, double pauseSeconds);
+    /// Sends a body that never ends, announcing no length.
+    void endless(const std::string& path);
     /// Connections are refused from now on.
     void shutDown();
 

@@ -18,7 +18,7 @@ struct LocalServer {
 class FolderTransfer : public Transfer {
 public:
     FolderTransfer(std::string address, std::size_t limit, LocalServer server)
-        : Transfer(std::move(address), limit), server(std::move(server)) {}
+        : Transfer(std::move(address), limit, 0), server(std::move(server)) {}
 
     void advance(float) override {
         const auto file = Url::fileIn(server.folder, address.substr(server.base.size()));
@@ -38,27 +38,29 @@ private:
 class RefusedTransfer : public Transfer {
 public:
     using Transfer::Transfer;
-    void advance(float) override { fail("it is no http or https address"); }
+    void advance(float) override {
+        fail(Url::isWeb(address) ? "only https is fetched" : "it is no http or https address");
+    }
 };
 
 std::vector<LocalServer> localServers;
 std::vector<std::weak_ptr<Transfer>> underWay;
 int networkRequests = 0;
 
-std::shared_ptr<Transfer> startTransfer(std::string address, std::size_t limit) {
+std::shared_ptr<Transfer> startTransfer(std::string address, std::size_t limit, float deadline) {
     for (const LocalServer& server : localServers)
         if (address.starts_with(server.base))
             return std::make_shared<FolderTransfer>(std::move(address), limit, server);
-    if (!Url::isWeb(address))
-        return std::make_shared<RefusedTransfer>(std::move(address), limit);
+    if (!Url::isSecure(address))
+        return std::make_shared<RefusedTransfer>(std::move(address), limit, deadline);
     ++networkRequests;
-    return std::make_shared<HttpTransfer>(std::move(address), limit);
+    return std::make_shared<HttpTransfer>(std::move(address), limit, deadline);
 }
 
 } // namespace
 
-Download::Download(std::string address, std::size_t limit)
-    : transfer(startTransfer(std::move(address), limit)) {
+Download::Download(std::string address, std::size_t limit, float deadline)
+    : transfer(startTransfer(std::move(address), limit, deadline)) {
     underWay.push_back(transfer);
 }
 

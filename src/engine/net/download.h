@@ -11,7 +11,8 @@ class Texture;
 class Transfer;
 
 /// An HTTP GET. It ends in a later frame, however it goes, and is given up when it is destroyed.
-/// Only http and https addresses are fetched or followed, and certificates are checked.
+/// Only https addresses are fetched or followed (and plain http on loopback, for tests), and
+/// certificates are checked. However slowly a server answers, it is over by its deadline.
 ///
 ///     const Download download(address);
 ///     co_await download.finished();
@@ -22,13 +23,19 @@ public:
     /// Seconds without a byte after which it fails.
     static constexpr float patience = 5;
     static constexpr std::size_t usualLimit = 8 << 20;
+    /// Seconds from the start by which a download that nobody waits for is over.
+    static constexpr float usualDeadline = 30;
+    /// Seconds for one that a child waits for: an honest slow link is given up as soon as a server
+    /// that sends a byte now and then.
+    static constexpr float waitedDeadline = 4;
 
-    /// An answer longer than `limit` bytes is a failure.
-    explicit Download(std::string address, std::size_t limit = usualLimit);
+    /// An answer longer than `limit` bytes, or not complete `deadline` seconds after the start, is a
+    /// failure.
+    explicit Download(std::string address, std::size_t limit = usualLimit, float deadline = usualDeadline);
 
     Wait finished() const;
     bool isDone() const;
-    /// No connection, an error status, or an answer that stalled, broke off or was too long.
+    /// No connection, an error status, or an answer that stalled, broke off, was too long or too late.
     bool failed() const { return !error().empty(); }
     /// A line for the log, with the address; empty unless it failed.
     const std::string& error() const;

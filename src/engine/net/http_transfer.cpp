@@ -1,6 +1,7 @@
 #include "engine/net/http_transfer.h"
 
 #include "engine/net/download.h"
+#include "engine/net/url.h"
 
 #include <curl/curl.h>
 #include <fmt/core.h>
@@ -12,8 +13,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* webProtocols = "http,https";
-constexpr long mostRedirects = 5;
+constexpr int mostRedirects = 5;
 
 int openRequests = 0;
 
@@ -43,14 +43,17 @@ void keepPaceWithNetwork(float realSeconds) {
 
 } // namespace
 
-HttpTransfer::HttpTransfer(std::string target, std::size_t limit) : Transfer(std::move(target), limit) {
-    CURLM* const requests = allRequests();
+HttpTransfer::HttpTransfer(std::string target, std::size_t limit, float deadline)
+    : Transfer(std::move(target), limit, deadline) {
+    connect(address);
+}
+
+/// Redirects are followed here rather than by libcurl, so that each place passes `Url::isSecure`.
+void HttpTransfer::connect(const std::string& target) {
     request = curl_easy_init();
-    curl_easy_setopt(request, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(request, CURLOPT_PROTOCOLS_STR, webProtocols);
-    curl_easy_setopt(request, CURLOPT_REDIR_PROTOCOLS_STR, webProtocols);
-    curl_easy_setopt(request, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(request, CURLOPT_MAXREDIRS, mostRedirects);
+    curl_easy_setopt(request, CURLOPT_URL, target.c_str());
+    curl_easy_setopt(request, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(request, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(request, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(request, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(request, CURLOPT_QUICK_EXIT, 1L); // Giving up never waits for a name lookup.
@@ -60,7 +63,7 @@ HttpTransfer::HttpTransfer(std::string target, std::size_t limit) : Transfer(std
     curl_easy_setopt(request, CURLOPT_WRITEFUNCTION, receiveBody);
     curl_easy_setopt(request, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(request, CURLOPT_PRIVATE, this);
-    curl_multi_add_handle(requests, request);
+    curl_multi_add_handle(allRequests(), request);
     ++openRequests;
 }
 
@@ -76,8 +79,16 @@ void HttpTransfer::disconnect() {
     --openRequests;
 }
 
-std::size_t HttpTransfer::receiveHeader(char*, std::size_t, std::size_t count, void* self) {
-    static_cast<HttpTransfer*>(self)->idleSeconds = 0;
+std::size_t HttpTransfer::receiveHeader(char* data, std::size_t, std::size_t count, void* self) {
+    HttpTransfer& transfer = *static_cast<HttpTransfer*>(self);
+    transfer.idleSeconds = 0;
+    // An answer that announces more than it may be is refused before its body comes.
+    curl_off_t announced = -1;
+    curl_easy_getinfo(transfer.request, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    const std::string_view line(data, count);
+    const bool isLastLine = line == "\r\n" || line == "\n";
+    if (isLastLine && announced > 0 && static_cast<std::uint64_t>(announced) > transfer.limit)
+        return CURL_WRITEFUNC_ERROR;
     return count;
 }
 
@@ -104,10 +115,13 @@ void HttpTransfer::exchange(float realSeconds) {
 
 void HttpTransfer::advance(float realSeconds) {
     idleSeconds += realSeconds;
+    seconds += realSeconds;
     if (outcome)
         conclude();
     else if (idleSeconds >= Download::patience)
         fail(fmt::format("no answer for {} seconds", Download::patience));
+    else if (seconds >= deadline)
+        fail(fmt::format("not done in {} seconds", deadline));
     if (done)
         disconnect();
 }
@@ -119,8 +133,31 @@ void HttpTransfer::conclude() {
         failAsTooLong();
     else if (outcome != CURLE_OK)
         fail(curl_easy_strerror(static_cast<CURLcode>(*outcome)));
+    else if (status / 100 == 3 && followRedirect(status))
+        return;
     else if (status / 100 != 2)
         fail(fmt::format("HTTP status {}", status));
     else
         succeed(std::move(received));
+}
+
+bool HttpTransfer::followRedirect(long status) {
+    const char* location = nullptr;
+    curl_easy_getinfo(request, CURLINFO_REDIRECT_URL, &location);
+    if (!location)
+        return false;
+    const std::string target = location;
+    if (redirects == mostRedirects) {
+        fail(fmt::format("more than {} redirects", mostRedirects));
+    } else if (!Url::isSecure(target)) {
+        fail(fmt::format("HTTP status {} leads to {}, and only https is fetched", status, target));
+    } else {
+        ++redirects;
+        disconnect();
+        outcome.reset();
+        received.clear();
+        idleSeconds = 0;
+        connect(target);
+    }
+    return true;
 }

@@ -5,7 +5,8 @@
 /// The work behind a `Download`.
 class Transfer {
 public:
-    Transfer(std::string address, std::size_t limit) : address(std::move(address)), limit(limit) {}
+    Transfer(std::string address, std::size_t limit, float deadline)
+        : address(std::move(address)), limit(limit), deadline(deadline) {}
     virtual ~Transfer() = default;
     Transfer(const Transfer&) = delete;
 
@@ -23,4 +24,5 @@ protected:
     void failAsTooLong();
 
     const std::size_t limit;
+    const float deadline; ///< Seconds from the start in which it must be done.
 };

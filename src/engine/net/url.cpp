@@ -26,10 +26,35 @@ std::string percentDecoded(std::string_view text) {
     return decoded;
 }
 
+constexpr std::string_view separator = "://";
+
+std::string schemeOf(std::string_view address) {
+    const auto schemeEnd = address.find(separator);
+    return schemeEnd == address.npos ? "" : Utf8::lower(address.substr(0, schemeEnd));
+}
+
+/// The host of a web address, without the user, the port and the brackets of an IPv6 address.
+std::string hostOf(std::string_view address) {
+    address.remove_prefix(address.find(separator) + separator.size());
+    address = address.substr(0, address.find_first_of("/\\?#"));
+    if (const auto user = address.rfind('@'); user != address.npos)
+        address.remove_prefix(user + 1);
+    if (address.starts_with('['))
+        return Utf8::lower(address.substr(1, address.find(']') - 1));
+    return Utf8::lower(address.substr(0, address.find(':')));
+}
+
 } // namespace
 
+bool Url::isSecure(std::string_view address) {
+    if (!isWeb(address))
+        return false;
+    const std::string host = hostOf(address);
+    const bool isLoopback = host == "127.0.0.1" || host == "localhost" || host == "::1";
+    return schemeOf(address) == "https" || isLoopback;
+}
+
 bool Url::isWeb(std::string_view address) {
-    constexpr std::string_view separator = "://";
     const auto schemeEnd = address.find(separator);
     if (schemeEnd == address.npos)
         return false;

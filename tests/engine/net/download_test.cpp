@@ -57,6 +57,7 @@ TEST(Download, FailsWithAReasonAndNoBytes) {
     server.serve("long", std::string(1001, 'x'));
     server.cutOff("cut", std::string(100, 'x'));
     server.redirect("to-file", localFile);
+    server.redirect("to-plain-web", "http://example.org/");
     server.redirect("circle", "/circle");
     server.serve("unchanged", "", 304);
 
@@ -66,10 +67,13 @@ TEST(Download, FailsWithAReasonAndNoBytes) {
         {server.address("unchanged"), "304"},
         {server.address("long"), "longer than 1000"},
         {server.address("cut"), "partial"},
-        {server.address("to-file"), "protocol"},
+        {server.address("to-file"), "only https"},
+        {server.address("to-plain-web"), "only https"},
         {server.address("circle"), "redirects"},
         {closed.address(), "connect"},
         {localFile, "no http"},
+        {"http://example.org/", "only https"},
+        {"http://127.0.0.1@example.org/", "only https"},
         {"", "no http"},
     };
     for (const auto& [address, reason] : cases) {
@@ -89,6 +93,34 @@ TEST(Download, GivesUpOnAStalledAnswerButNotOnASlowOne) {
     EXPECT_NEAR(Time::real(), Download::patience, 0.5);
     ASSERT_TRUE(runUntil([&] { return slow.isDone(); }));
     EXPECT_EQ(slow.text(), "abc");
+}
+
+TEST(Download, IsOverByItsDeadlineHoweverTheServerSends) {
+    WebServer server;
+    server.drip("drip", std::string(100, 'x'), 1);
+    server.endless("endless");
+    const Download dripped(server.address("drip"), Download::usualLimit, 3);
+    EXPECT_THAT(fetch(server.address("endless"), 1 << 20).error(), HasSubstr("longer than"));
+    ASSERT_TRUE(runUntil([&] { return dripped.isDone(); }, 10));
+    EXPECT_THAT(dripped.error(), HasSubstr("not done in 3 seconds"));
+    EXPECT_NEAR(Time::real(), 3, 0.5);
+}
+
+TEST(Download, RefusesAnAnnouncedLengthBeforeTheBody) {
+    WebServer server;
+    server.stall("large", std::string(2000, 'x')); // Half comes, and then nothing.
+    EXPECT_THAT(fetch(server.address("large"), 1000).error(), HasSubstr("longer than 1000"));
+    EXPECT_LT(Time::real(), 1);
+}
+
+TEST(Url, OnlyHttpsOrLoopbackIsSecure) {
+    for (const char* address : {"https://example.org", "HTTPS://example.org:8/a", "http://127.0.0.1:80/",
+                                "http://localhost/a", "http://[::1]:9/", "http://x@localhost/"})
+        EXPECT_TRUE(Url::isSecure(address)) << address;
+    for (const char* address :
+         {"http://example.org/", "http://localhost.example.org/", "http://localhost@e.org/",
+          "http://127.0.0.1.example.org/", "ftp://localhost/", "https://"})
+        EXPECT_FALSE(Url::isSecure(address)) << address;
 }
 
 TEST(Download, IsAwaitedByATaskAndEndsWithItsOwner) {
