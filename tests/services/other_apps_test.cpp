@@ -123,6 +123,62 @@ TEST_F(OtherAppsList, KeepsItsIconsInTheDataFolderAndFetchesOnlyWebAddresses) {
     EXPECT_THAT(load(), ElementsAre("up 3", "whole 4", "file 0"));
 }
 
+namespace {
+
+/// A PNG file that claims to be that large, and is a few bytes long.
+std::string claimedPng(std::uint32_t side) {
+    std::string png = Image(1, 1).encodePng();
+    for (const int at : {16, 20})
+        for (int byte = 0; byte < 4; ++byte)
+            png[at + byte] = static_cast<char>(side >> (24 - 8 * byte));
+    return png;
+}
+
+} // namespace
+
+TEST_F(OtherAppsList, CutsIconsToTheirTileFetchesEachAddressOnceAndLeavesOutWhatBreaksABound) {
+    std::vector<RecordAppsData> apps{app("wide", "wide"), app("huge", "huge"), app("long", "long")};
+    for (int copy = 0; copy < 5; ++copy)
+        apps.push_back(app("same", "huge"));
+    for (int icon = 0; icon < OtherApps::mostIcons + 2; ++icon)
+        apps.push_back(app(fmt::format("many-{}", icon), fmt::format("many-{}", icon)));
+    server.serve(listPath, listOf(apps));
+    const std::string wide = Image(400, 100, {9, 9, 9, 255}).encodePng();
+    server.serve(folder + "wide", wide);
+    server.serve(folder + "huge", claimedPng(8192));
+    server.serve(folder + "long", std::string(OtherApps::iconBounds.bytes + 1, 'x'));
+    for (int icon = 0; icon < OtherApps::mostIcons + 2; ++icon)
+        serveIcon(fmt::format("many-{}", icon), 2);
+    const LogCapture log;
+
+    const auto entries = load();
+    EXPECT_THAT(std::vector(entries.begin(), entries.begin() + 4),
+                ElementsAre("wide 200", "huge 0", "long 0", "same 0"));
+    const int lastShown = OtherApps::mostIcons - 4; // After "wide", "huge" and "long".
+    EXPECT_EQ(entries.at(8 + lastShown), fmt::format("many-{} 2", lastShown));
+    EXPECT_EQ(entries.at(9 + lastShown), fmt::format("many-{} 0", lastShown + 1));
+    EXPECT_EQ(server.requestCount(folder + "huge"), 1);
+    EXPECT_EQ(log.count("8192 by 8192"), 1);
+    EXPECT_EQ(log.count("longer than"), 1);
+    Errands::finishAll();
+    EXPECT_EQ(Resources::readFile("other-apps/wide.png"), wide); // As it came.
+    EXPECT_FALSE(std::filesystem::exists("other-apps/huge.png") ||
+                 std::filesystem::exists("other-apps/long.png"));
+}
+
+TEST_F(OtherAppsList, ForgetsTheIconsOfAnOldList) {
+    server.serve(listPath, listOf({app("a", "one"), app("b", "two")}));
+    serveIcon("one", 3);
+    serveIcon("two", 4);
+    load();
+    letAnHourPass();
+    server.serve(listPath, listOf({app("a", "one")}));
+    EXPECT_THAT(load(), ElementsAre("a 3"));
+    Errands::finishAll();
+    EXPECT_TRUE(std::filesystem::exists("other-apps/one.png"));
+    EXPECT_FALSE(std::filesystem::exists("other-apps/two.png"));
+}
+
 TEST_P(OtherAppsFromABadServer, KeepsTheLastGoodCopies) {
     server.serve(listPath, listOf({app("a", "one")}));
     serveIcon("one", 3);

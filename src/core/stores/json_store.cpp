@@ -28,7 +28,7 @@ void passThroughBuffer(const std::string& url, const std::string& text,
     std::string json = StoredFile::unwrap(text, StoredForm::plain);
     try {
         Files::makeFolder(folder);
-        Files::write(path, text);
+        Files::write(path, text, Files::Access::usual, Files::Durability::cache); // Gone in a moment.
         json = StoredFile::load(path, StoredForm::plain);
         Files::remove(path);
     } catch (const std::system_error& failure) {

@@ -52,7 +52,7 @@ std::string load(const std::string& path, StoredForm form) {
 }
 
 Task download(std::string url, Callback<std::optional<std::string>> callback) {
-    const Download transfer(url, Files::largestRecord);
+    const Download transfer(url, largestDownload, Download::waitedDeadline);
     co_await transfer.finished();
     if (!transfer.failed()) {
         callback(transfer.bytes());

@@ -33,7 +33,12 @@ std::string unwrap(std::string_view bytes, StoredForm form);
 /// The document in a file; empty when there is none. Like `save`, it waits for what is being written.
 std::string load(const std::string& path, StoredForm form);
 
-/// Calls back once with the body, or with nothing when the transfer failed.
+/// The longest downloaded record: far above the real ones (the texts take 16 KB), and short enough to
+/// be read within a frame whatever it holds.
+constexpr std::size_t largestDownload = 1 << 20;
+
+/// Calls back once with the body, or with nothing when the transfer failed. A screen may wait for it,
+/// so it is given up after a few seconds, for the copy on the device.
 Task download(std::string url, Callback<std::optional<std::string>> callback);
 
 } // namespace StoredFile

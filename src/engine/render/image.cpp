@@ -28,22 +28,26 @@ bool isSensibleSide(std::int64_t pixels) {
 }
 
 /// Walks the segments up to the first frame header, which is the one that the decoder goes by.
-bool isJpegOfSensibleSize(std::string_view bytes) {
+std::optional<Image::Size> jpegSize(std::string_view bytes) {
     constexpr std::size_t frameHeaderLength = 9; // Marker, length, precision, height, width.
     if (!bytes.starts_with("\xff\xd8"))
-        return false;
+        return {};
     for (std::size_t at = 2; at + frameHeaderLength <= bytes.size() && bytes[at] == '\xff';) {
         const unsigned char marker = bytes[at + 1];
         const bool isFrame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xcc;
-        if (isFrame)
-            return isSensibleSide(bigEndian(bytes.substr(at + 5, 2))) &&
-                   isSensibleSide(bigEndian(bytes.substr(at + 7, 2)));
+        if (isFrame) {
+            const std::uint32_t height = bigEndian(bytes.substr(at + 5, 2));
+            const std::uint32_t width = bigEndian(bytes.substr(at + 7, 2));
+            if (!isSensibleSide(width) || !isSensibleSide(height))
+                return {};
+            return Image::Size{static_cast<int>(width), static_cast<int>(height)};
+        }
         if (marker < 0xc0 || (marker >= 0xd0 && marker <= 0xda))
-            return false; // Out of place here, and the decoder would not skip it as we do.
+            return {}; // Out of place here, and the decoder would not skip it as we do.
         const bool isPadding = marker == 0xff;
         at += isPadding ? 1 : 2 + bigEndian(bytes.substr(at + 2, 2));
     }
-    return false;
+    return {};
 }
 
 /// Only these two decoders ever see a download, though the library has a dozen.
@@ -51,7 +55,7 @@ Surface readSurface(std::string_view bytes) {
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     if (stream && Image::pngSize(bytes))
         return own(IMG_LoadPNG_RW(stream.get()));
-    if (stream && isJpegOfSensibleSize(bytes))
+    if (stream && jpegSize(bytes))
         return own(IMG_LoadJPG_RW(stream.get()));
     return own(nullptr);
 }
@@ -102,6 +106,39 @@ std::optional<Image::Size> Image::pngSize(std::string_view bytes) {
     if (!isSensibleSide(width) || !isSensibleSide(height))
         return {};
     return Size{static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::optional<Image::Size> Image::sizeOf(std::string_view bytes) {
+    const auto size = pngSize(bytes);
+    return size ? size : jpegSize(bytes);
+}
+
+Image Image::fittedInto(Size box) const {
+    const double shrink = std::min({1.0, double(box.width) / width(), double(box.height) / height()});
+    if (shrink == 1 || data.empty())
+        return *this;
+    Image fitted(std::max(1, int(width() * shrink)), std::max(1, int(height() * shrink)));
+    // Colours are weighed by their alpha, so that clear pixels lend the edges no colour of theirs.
+    for (int y = 0; y < fitted.height(); ++y) {
+        const int top = y * height() / fitted.height(), bottom = (y + 1) * height() / fitted.height();
+        for (int x = 0; x < fitted.width(); ++x) {
+            const int left = x * width() / fitted.width(), right = (x + 1) * width() / fitted.width();
+            std::uint64_t r = 0, g = 0, b = 0, a = 0;
+            for (int sy = top; sy < bottom; ++sy)
+                for (int sx = left; sx < right; ++sx) {
+                    const Pixel pixel = at(sx, sy);
+                    r += pixel.r * pixel.a;
+                    g += pixel.g * pixel.a;
+                    b += pixel.b * pixel.a;
+                    a += pixel.a;
+                }
+            const std::uint64_t count = std::uint64_t(bottom - top) * (right - left);
+            if (a > 0)
+                fitted.at(x, y) = {std::uint8_t(r / a), std::uint8_t(g / a), std::uint8_t(b / a),
+                                   std::uint8_t(a / count)};
+        }
+    }
+    return fitted;
 }
 
 std::string Image::encodePng() const {

@@ -31,8 +31,13 @@ public:
     /// The size that the first `pngHeaderLength` bytes of a PNG file state.
     static std::optional<Size> pngSize(std::string_view bytes);
     static constexpr std::size_t pngHeaderLength = 24;
+    /// The size that a PNG or JPEG file states, read without decoding it; nothing for any other.
+    static std::optional<Size> sizeOf(std::string_view bytes);
     /// The bytes of a PNG file. Throws for an image without pixels.
     std::string encodePng() const;
+    /// Made smaller, keeping its shape, until it fits into `box`; each pixel the average of those it
+    /// covers. One that fits already is returned as it is.
+    Image fittedInto(Size box) const;
 
     int width() const { return size.width; }
     int height() const { return size.height; }

@@ -2,7 +2,7 @@
 
 FilmFile::FilmFile(std::string from) : source(std::move(from)) {
     if (source.find(':') != source.npos) // The download refuses all schemes but the web's.
-        download.emplace(source, downloadLimit);
+        download.emplace(source, downloadLimit, Download::waitedDeadline); // Someone waits for it.
 }
 
 MediaBytes FilmFile::bytes() const {

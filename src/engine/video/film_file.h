@@ -8,7 +8,8 @@
 /// A film on its way into memory from the resources or from a web address.
 class FilmFile {
 public:
-    static constexpr std::size_t downloadLimit = 64 << 20;
+    /// Ten times the longest of the story's films, which come from the resource server.
+    static constexpr std::size_t downloadLimit = 16 << 20;
 
     explicit FilmFile(std::string source);
 

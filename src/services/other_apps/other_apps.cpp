@@ -7,6 +7,8 @@
 #include "engine/render/texture.h"
 #include "engine/storage/files.h"
 
+#include <filesystem>
+#include <set>
 #include <system_error>
 
 namespace {
@@ -89,39 +91,76 @@ void OtherApps::LoadIcons() {
     const int total = static_cast<int>(recordApps.apps.size());
     count = 0;
     iconTextures.assign(total, nullptr);
+    sharers.clear();
+    std::map<std::string, int> firstByAddress; // One download for each address, however many show it.
+    std::vector<std::pair<std::string, int>> icons;
+    for (int index = 0; index < total; ++index) {
+        const std::string& icon = recordApps.apps[index].icon_url;
+        const std::string address = isWholeAddress(icon) ? icon : urlPrefix() + icon;
+        if (icon.empty())
+            continue;
+        const auto [first, isNew] = firstByAddress.try_emplace(address, index);
+        sharers[first->second].push_back(index);
+        if (isNew)
+            icons.emplace_back(address, index);
+    }
+    if (std::ssize(icons) > mostIcons)
+        Log::warning("The list of other apps has {} icons, of which the first {} are shown", icons.size(),
+                     mostIcons);
+    for (int index = 0; index < total; ++index)
+        if (recordApps.apps[index].icon_url.empty())
+            onLoadTextureComplete(nullptr, index);
+    for (int icon = 0; icon < std::ssize(icons); ++icon) {
+        const auto& [address, index] = icons[icon];
+        if (icon < mostIcons)
+            LoadTexture(address, index);
+        else
+            onLoadTextureFromUrlComplete(nullptr, index);
+    }
     if (total == 0)
         finish();
-    for (int index = 0; index < total; ++index) {
-        const std::string icon = recordApps.apps[index].icon_url;
-        if (icon.empty())
-            onLoadTextureComplete(nullptr, index);
-        else
-            LoadTexture(isWholeAddress(icon) ? icon : urlPrefix() + icon, index);
-    }
 }
 
 void OtherApps::LoadTexture(const std::string& fileName, int index) {
-    if (const auto cached = isFresh() ? LoadTextureFromLocal(cacheFile(index)) : nullptr)
-        onLoadTextureComplete(cached, index);
-    else
-        JsonStoreClass::root()->startTask(downloadIcon(shared_from_this(), fileName, index));
+    JsonStoreClass::root()->startTask(fetchIcon(shared_from_this(), fileName, index));
 }
 
-Task OtherApps::downloadIcon(std::shared_ptr<OtherApps> loader, std::string address, int index) {
-    const Download download(std::move(address));
-    co_await download.finished();
-    loader->onLoadTextureFromUrlComplete(download.picture(), index);
+Task OtherApps::fetchIcon(std::shared_ptr<OtherApps> loader, std::string address, int index) {
+    const std::string cache = loader->cacheFile(index);
+    Asset<Texture> tex;
+    if (isFresh())
+        co_await readCachedIcon(cache, &tex);
+    if (!tex) {
+        // The screen shows its daisy until the last icon is settled.
+        const PictureDownload download(std::move(address), iconBounds, Download::waitedDeadline);
+        co_await download.finished();
+        tex = download.picture();
+        if (tex)
+            keepIcon(cache, download.bytes());
+        else
+            co_await readCachedIcon(cache, &tex);
+    }
+    loader->onLoadTextureFromUrlComplete(std::move(tex), index);
+}
+
+Task OtherApps::readCachedIcon(std::string fileName, Asset<Texture>* tex) {
+    const auto decoding = PictureDownload::decodeFileBeside(fileName, iconBounds);
+    co_await Wait::nextFrame(); // And then waits for it, as a download's decoding does.
+    auto decoded = decoding.take();
+    if (!decoded.image)
+        co_return;
+    Log::info("LoadTextureFromLocal: {}", fileName);
+    *tex = Texture::fromImage(std::move(*decoded.image), fileName);
 }
 
 void OtherApps::onLoadTextureFromUrlComplete(Asset<Texture> tex, int index) {
-    if (tex)
-        SaveTexture(cacheFile(index), *tex);
-    else
-        tex = LoadTextureFromLocal(cacheFile(index));
-    onLoadTextureComplete(std::move(tex), index);
+    for (const int sharer : sharers.at(index))
+        onLoadTextureComplete(tex, sharer);
 }
 
 void OtherApps::onLoadTextureComplete(Asset<Texture> tex, int index) {
+    if (count == std::ssize(iconTextures))
+        return;
     iconTextures[index] = std::move(tex);
     if (++count == std::ssize(iconTextures))
         finish();
@@ -130,25 +169,45 @@ void OtherApps::onLoadTextureComplete(Asset<Texture> tex, int index) {
 void OtherApps::finish() {
     ready = true;
     save(recordApps);
+    forgetOtherIcons();
     lastURLTime = gameTime();
     for (const OnComplete& caller : std::exchange(onComplete, {}))
         caller(recordApps, iconTextures);
 }
 
 std::string OtherApps::cacheFile(int index) const {
-    return getPath() + Files::safeName(recordApps.apps[index].icon_url) + ".png";
+    return getPath() + iconFolder + Files::safeName(recordApps.apps[index].icon_url) + ".png";
 }
 
 Asset<Texture> OtherApps::LoadTextureFromLocal(const std::string& fileName) {
-    const auto bytes = Files::read(fileName, Download::usualLimit);
+    const auto bytes = Files::read(fileName, iconBounds.bytes);
     if (!bytes)
         return nullptr;
     Log::info("LoadTextureFromLocal: {}", fileName);
-    return Texture::decode(*bytes, fileName);
+    auto decoded = PictureDownload::decode(*bytes, iconBounds);
+    return decoded.image ? Texture::fromImage(std::move(*decoded.image), fileName) : nullptr;
 }
 
-void OtherApps::SaveTexture(const std::string& fileName, const Texture& tex) try {
-    Files::write(fileName, tex.image().encodePng());
-} catch (const std::system_error& failure) {
-    Log::warning("{}", failure.what());
+void OtherApps::SaveTexture(const std::string& fileName, const Texture& tex) {
+    keepIcon(fileName, tex.image().encodePng());
+}
+
+void OtherApps::keepIcon(const std::string& fileName, std::string bytes) {
+    // A cache need not wait for the disk, nor the frame for the writing.
+    Errands::post([fileName, bytes = std::move(bytes)] {
+        Files::makeFolder(getPath() + iconFolder);
+        Files::write(fileName, bytes, Files::Access::usual, Files::Durability::cache);
+    });
+}
+
+void OtherApps::forgetOtherIcons() const {
+    std::set<std::string> named;
+    for (int index = 0; index < std::ssize(recordApps.apps); ++index)
+        named.insert(cacheFile(index));
+    Errands::post([named = std::move(named)] {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(getPath() + iconFolder, error))
+            if (!named.contains(entry.path().string()))
+                Files::remove(entry.path().string());
+    });
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/stores/xml_store.h"
+#include "engine/net/picture_download.h"
 #include "services/other_apps/record_apps.h"
 
+#include <map>
 #include <memory>
 
 class Texture;
@@ -20,6 +22,16 @@ public:
     static inline std::string fileNameLocal = "other-apps.xml";
     static inline std::string fileNameUrl = "other-apps.xml";
     static std::string urlPrefix();
+
+    /// An icon is cut to its tile, 200 pixels on the widest screen, before it is kept; a larger file
+    /// or picture is left out. The cache keeps the files as they came, so it holds at most
+    /// `mostIcons` times `iconBounds.bytes`.
+    static constexpr PictureDownload::Bounds iconBounds{
+        .place = {200, 200}, .bytes = 512 << 10, .pixels = 1024 * 1024};
+    /// Different icons in one list; the entries after them have none.
+    static constexpr int mostIcons = 24;
+    /// The folder of the data folder that caches the icons, and nothing else.
+    static inline std::string iconFolder = "other-apps/";
 
     /// Calls back exactly once; at once when nothing has to be downloaded.
     static void GetApps(OnComplete onComplete);
@@ -41,22 +53,30 @@ private:
     static void save(const RecordApps& record);
 
     void LoadIcons();
+    /// `index` is the first of the entries that show the icon at that address.
     void LoadTexture(const std::string& fileName, int index);
-    static Task downloadIcon(std::shared_ptr<OtherApps> loader, std::string address, int index);
+    static Task fetchIcon(std::shared_ptr<OtherApps> loader, std::string address, int index);
+    static Task readCachedIcon(std::string fileName, Asset<Texture>* tex);
     void onLoadTextureFromUrlComplete(Asset<Texture> tex, int index);
     void onLoadTextureComplete(Asset<Texture> tex, int index);
     void finish();
 
     std::string cacheFile(int index) const;
+    /// Decodes on the game's thread; a load decodes beside it.
     static Asset<Texture> LoadTextureFromLocal(const std::string& fileName);
+    /// Encodes on the game's thread; a load keeps the downloaded file instead.
     static void SaveTexture(const std::string& fileName, const Texture& tex);
+    static void keepIcon(const std::string& fileName, std::string bytes);
+    /// Removes the cached icons that the list no longer names.
+    void forgetOtherIcons() const;
 
     static inline std::shared_ptr<OtherApps> otherApps;
     static inline float lastURLTime = -1; ///< When the last load of this run ended.
 
     RecordApps recordApps;
     Icons iconTextures;
-    std::vector<OnComplete> onComplete; ///< Those who wait for the running load.
+    std::vector<OnComplete> onComplete;      ///< Those who wait for the running load.
+    std::map<int, std::vector<int>> sharers; ///< For the first entry of each icon, all that show it.
     bool ready = false;
     int count = 0; ///< Icons of the running load that are settled.
 };
