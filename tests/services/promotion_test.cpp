@@ -47,6 +47,8 @@ RecordAdsState shown(const std::string& id, int minutesAgo, bool clicked = false
 
 class Promotion : public SampleServerTest {
 protected:
+    Promotion() { configure("advertising: true"); } // Else no picture is fetched ahead.
+
     void offer(std::vector<RecordMyBanner> entries) {
         RecordAds ads;
         ads.myBanners = std::move(entries);
@@ -97,7 +99,6 @@ class PromotionFromABadServer : public Promotion, public testing::WithParamInter
 } // namespace
 
 TEST_F(Promotion, TheStripRotatesThroughTheEntriesThatFit) {
-    configure("advertising: true");
     RecordMyBanner noLink = stripEntry("no-link", 7);
     noLink.goto_url_android = "";
     offer({stripEntry("a", 1), stripEntry("english", 5, "EN"), stripEntry("org.example.bramblenuts", 6),
@@ -122,6 +123,17 @@ TEST_F(Promotion, TheStripRotatesThroughTheEntriesThatFit) {
     BANNER::HideBanner();
     hand.wait(3);
     EXPECT_FALSE(shows("strip"));
+}
+
+TEST_F(Promotion, TheStripStaysAWhileWhenItsEntriesGiveNoTime) {
+    std::vector<RecordMyBanner> entries{stripEntry("a", 1), stripEntry("b", 2)};
+    for (RecordMyBanner& entry : entries)
+        entry.banner_delay = 0;
+    offer(entries);
+    PUBLIC::StartScene("index");
+    ASSERT_TRUE(hand.waitUntil([] { return shows("strip"); }));
+    hand.wait(2 * BannerMy::shortestStripSeconds);
+    EXPECT_LE(server.requestCount("a") + server.requestCount("b"), 4);
 }
 
 TEST_F(Promotion, TheStripLeavesRoomForTheControlsOfEveryScreenAndLevel) {
@@ -338,7 +350,16 @@ TEST(PromotionHistory, TellsTheMinutesAndSecondsPartsOfTheTimeSinceAShow) {
     EXPECT_THAT(state.ToString(), testing::EndsWith("mins=5, secs=7, show_count=1}"));
 }
 
+TEST_F(Promotion, FetchesNoPictureAheadWithAdvertisingOff) {
+    configure("");
+    offer({pictureEntry("a")});
+    hand.wait(5);
+    EXPECT_EQ(server.requestCount(base + picturePath), 0);
+    EXPECT_FALSE(BANNER::HasRewardedVideo());
+}
+
 TEST(SamplePromotions, AllPlayWithoutAConnection) {
+    writeFile("settings.yaml", "advertising: true");
     Hand hand;
     ObjBase::initROOT();
     for (const char* medium : {"image", "player", "bee"}) {

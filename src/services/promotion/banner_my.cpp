@@ -2,6 +2,7 @@
 
 #include "core/account.h"
 #include "core/screen/design_camera.h"
+#include "core/settings.h"
 #include "core/stores/json_store.h"
 #include "engine/net/download.h"
 #include "engine/platform/device.h"
@@ -82,7 +83,9 @@ void BannerMy::ShowNextBanner() {
     if (const RecordMyBanner* entry = GetNextBanner()) {
         is_banner_visible = true;
         BannerMyBanner::Show(entry->banner_url, entry->GoToURL());
-        ieShowNextBanner = startTask(IEShowNextBanner(static_cast<float>(entry->banner_delay)));
+        // An entry without a delay would be fetched again in every frame, and never shown.
+        const float delay = std::max(static_cast<float>(entry->banner_delay), shortestStripSeconds);
+        ieShowNextBanner = startTask(IEShowNextBanner(delay));
     }
 }
 
@@ -142,7 +145,7 @@ void BannerMy::Prepare() {
     adsNext = next ? std::optional(*next) : std::nullopt;
     if (!next || next->pic_url.empty())
         adsTexture = nullptr; // Or this one would end on the picture of the last.
-    else if (!iePrepare.isRunning())
+    else if (Settings::get().advertising && !iePrepare.isRunning()) // Nothing is shown without it.
         PreparePic(next->pic_url);
 }
 
@@ -154,7 +157,7 @@ void BannerMy::PreparePic(const std::string& pic_url) {
 }
 
 Task BannerMy::IEPrepare(std::string pic_url) {
-    const Download download(std::move(pic_url));
+    const PictureDownload download(std::move(pic_url), BannerMyShowController::pictureBounds);
     co_await download.finished();
     adsTexture = download.picture();
 }

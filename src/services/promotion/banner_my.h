@@ -13,6 +13,8 @@ public:
     COMPONENT(BannerMy, BANNER)
 
     static constexpr const char* statesFileName = "bannermy.states";
+    /// An entry stays on the strip for its `banner_delay`, and at least this long.
+    static constexpr float shortestStripSeconds = 5;
     static inline Ref<BannerMy> Instance;
 
     void Init(const std::optional<RecordAds>& ads);

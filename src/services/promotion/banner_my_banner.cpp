@@ -1,7 +1,6 @@
 #include "services/promotion/banner_my_banner.h"
 
 #include "core/obj_base.h"
-#include "engine/net/download.h"
 #include "engine/platform/device.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas.h"
@@ -47,7 +46,7 @@ void BannerMyBanner::Set(const std::string& banner_url, const std::string& targe
 }
 
 Task BannerMyBanner::IELoad(std::string banner_url) {
-    const Download download(std::move(banner_url));
+    const PictureDownload download(std::move(banner_url), stripBounds);
     co_await download.finished();
     banner->setTexture(download.picture());
     isReady = banner->texture != nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/net/picture_download.h"
 #include "engine/scene/component.h"
 
 #include <string>
@@ -11,6 +12,8 @@ class RawImage;
 class BannerMyBanner : public Component {
 public:
     static constexpr float height = 70; ///< In canvas units.
+    /// The strip spans the screen; on the widest one, at 768 pixels high, that is 1792 by 70.
+    static constexpr PictureDownload::Bounds stripBounds{.place = {1792, 70}, .bytes = 1 << 20};
     static inline Ref<BannerMyBanner> Instance;
 
     Ref<RawImage> banner;

@@ -82,10 +82,9 @@ BannerMyShowController::Handler BannerMyShowController::chooseHandler() const {
 }
 
 Task BannerMyShowController::IELoadPic(std::string pic_url, Handler then) {
-    const Download download(std::move(pic_url));
+    // The game is switched off meanwhile, so it waits a few seconds at most.
+    const PictureDownload download(std::move(pic_url), pictureBounds, Download::waitedDeadline);
     co_await download.finished();
-    if (download.failed())
-        Log::warning("{}", download.error());
     adsTexture = download.picture();
     (this->*then)();
 }

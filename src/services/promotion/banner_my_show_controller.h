@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/net/picture_download.h"
 #include "engine/scene/object.h"
 #include "services/ads/record_ads.h"
 
@@ -14,6 +15,9 @@ class Texture;
 class BannerMyShowController : public Component {
 public:
     static inline Ref<BannerMyShowController> Instance;
+    /// A promotion's picture fills the frame of the template, whatever the screen; a larger file is
+    /// cut to it before it is kept.
+    static constexpr PictureDownload::Bounds pictureBounds{.place = {880, 495}, .bytes = 2 << 20};
 
     Ref<RawImage> image;
     Ref<FilmPlayer> player; ///< Its object also carries the `RawImage` that shows the film.

@@ -53,6 +53,25 @@ TEST(Image, AHugeJpegIsRefusedBeforeItTakesMemory) {
     EXPECT_LT(peakMegabytes() - before, 100);
 }
 
+TEST(Image, TellsTheSizeThatAFileClaimsWithoutDecodingIt) {
+    EXPECT_EQ(Image::sizeOf(sample().encodePng())->width, 3);
+    EXPECT_EQ(Image::sizeOf(jpegClaiming(4000))->height, 4000);
+    EXPECT_FALSE(Image::sizeOf("<html>") || Image::sizeOf(jpegClaiming(9000)));
+}
+
+TEST(Image, FitsIntoABoxKeepingItsShapeAndAveragingWhatItCovers) {
+    Image image(4, 2, {0, 0, 0, 0});
+    image.at(0, 0) = image.at(1, 1) = {200, 100, 0, 255}; // Beside clear black, which lends no colour.
+    image.at(2, 0) = image.at(3, 0) = image.at(2, 1) = image.at(3, 1) = {0, 0, 250, 255};
+    const Image fitted = image.fittedInto({2, 10});
+    ASSERT_EQ(fitted.width(), 2);
+    ASSERT_EQ(fitted.height(), 1);
+    EXPECT_EQ(fitted.at(0, 0), (Pixel{200, 100, 0, 127}));
+    EXPECT_EQ(fitted.at(1, 0), (Pixel{0, 0, 250, 255}));
+    EXPECT_EQ(image.fittedInto({4, 2}).pixels().size(), 8u);
+    EXPECT_EQ(Image(1000, 1).fittedInto({10, 10}).height(), 1);
+}
+
 TEST(Material, KnowsItsTextureSizeWithoutDecodingIt) {
     Resources::mount(Resources::Kind::texture, "textures");
     writeFile("textures/cut-off.png", sample().encodePng().substr(0, 40));
