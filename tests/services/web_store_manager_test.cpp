@@ -9,6 +9,7 @@
 #include "support/full_disk.h"
 #include "support/stage.h"
 
+#include <chrono>
 #include <filesystem>
 
 namespace {
@@ -65,8 +66,16 @@ WebStoreOutcome signIn(const std::string& login, const std::string& password) {
         login, password, true,
         WebStoreManager::OnOutcome::unowned([&](WebStoreOutcome e) { answers.push_back(e); }));
     EXPECT_TRUE(answers.empty());
-    runFor(1);
+    // The password's hash takes a tenth of a second, which no frame may wait for.
+    std::chrono::duration<double> longestFrame{};
+    for (int frame = 0; frame < 60; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        runFrames();
+        longestFrame =
+            std::max<std::chrono::duration<double>>(longestFrame, std::chrono::steady_clock::now() - start);
+    }
     EXPECT_EQ(answers.size(), 1u);
+    EXPECT_LT(longestFrame.count(), 0.05);
     return answers.at(0);
 }
 

@@ -3,6 +3,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -138,6 +139,20 @@ void tidy() {
     }
     for (const auto& job : finished)
         Log::writeHeld(job->held);
+}
+
+void keepPace(double realSeconds) {
+    using Clock = std::chrono::steady_clock;
+    constexpr std::chrono::milliseconds leeway(2); // For the jitter of real frames.
+    static Clock::time_point lastFrame;
+    const auto due = lastFrame +
+                     std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(realSeconds)) -
+                     leeway;
+    if (current && current->owner == getpid() && !isErrandsThread && Clock::now() < due) {
+        std::unique_lock lock(current->guard);
+        current->ranOne.wait_until(lock, due, [] { return current->queue.empty(); });
+    }
+    lastFrame = Clock::now();
 }
 
 void finishAll() {

@@ -86,6 +86,10 @@ void post(std::function<void()> work);
 /// Writes what has been logged by errands that have run and that nobody is going to take any more.
 /// Once a frame.
 void tidy();
+/// A scripted clock runs far ahead of the wall clock, and a game that goes on beside an errand would
+/// find it undone for many more frames than a real one does. So while errands are under way a frame
+/// lasts as long as it claims to. A real frame has done so already. Once a frame.
+void keepPace(double realSeconds);
 /// Waits until every errand sent so far has run, and tidies. An errand that calls it goes on at once,
 /// since those sent before it have run.
 void finishAll();

@@ -33,7 +33,8 @@ std::optional<WebStoreError> transact(const std::function<void(AccountBook&)>& w
 template <class Work, class... Result>
 void LocalAccountService::serve(Work work, Callback<Result...> onSuccess, OnError onError) {
     // The book is read, changed and written beside the game, as a server far away would do it, so
-    // that waiting for the disk costs no frame. The answer comes in the next frame all the same.
+    // that neither the disk nor the hashing of a password (a tenth of a second) costs a frame. The
+    // answer comes in a later frame; the errands run in order, and so the answers come in order.
     struct Outcome {
         std::tuple<Result...> result;
         std::optional<WebStoreError> error;
@@ -48,12 +49,22 @@ void LocalAccountService::serve(Work work, Callback<Result...> onSuccess, OnErro
         });
         return outcome;
     });
-    after(0, [=] {
+    answerOnceDone([=] {
+        if (!answer.isDone())
+            return false;
         Outcome outcome = answer.take();
         if (outcome.error)
             onError(*outcome.error);
         else
             std::apply(onSuccess, outcome.result);
+        return true;
+    });
+}
+
+void LocalAccountService::answerOnceDone(std::function<bool()> tryToAnswer) {
+    after(0, [this, tryToAnswer] {
+        if (!tryToAnswer())
+            answerOnceDone(tryToAnswer);
     });
 }
 

@@ -32,9 +32,11 @@ public:
 
 private:
     /// Does the work on the book and commits it beside the game, and answers with the work's result in
-    /// the next frame. The work runs on another thread, so it takes what it needs by value.
+    /// the first frame after. The work runs on another thread, so it takes what it needs by value.
     template <class Work, class... Result>
     void serve(Work work, Callback<Result...> onSuccess, OnError onError);
+    /// Tries in each frame until it answers.
+    void answerOnceDone(std::function<bool()> tryToAnswer);
     /// Makes a token the current login before passing it on.
     OnToken remembering(OnToken onSuccess);
 
