@@ -1,6 +1,5 @@
 #include "engine/net/picture_download.h"
 
-#include "engine/base/time.h"
 #include "engine/render/texture.h"
 #include "engine/storage/files.h"
 
@@ -19,13 +18,12 @@ struct PictureDownload::State {
                 return;
             if (download.failed())
                 return settle(download.error());
-            // Taken in the next frame, as a film's first picture is: the bounds keep the decoding
-            // within about a frame's time, and the picture comes in the same frame in every run.
             decoding =
                 Errands::send([bytes = download.bytes(), bounds = bounds] { return decode(bytes, bounds); });
-            sentInFrame = Time::frame();
         }
-        if (Time::frame() == sentInFrame)
+        // Taken only once it is done: a frame that waited for the decoding of a list of icons would
+        // wait for them all.
+        if (!decoding.isDone())
             return;
         Decoded decoded = decoding.take();
         if (!decoded.image)
@@ -44,7 +42,6 @@ struct PictureDownload::State {
     const Bounds bounds;
     Errands::Errand<Decoded> decoding;
     Asset<Texture> picture;
-    int sentInFrame = 0;
     bool settled = false;
 };
 

@@ -145,7 +145,7 @@ Task OtherApps::fetchIcon(std::shared_ptr<OtherApps> loader, std::string address
 
 Task OtherApps::readCachedIcon(std::string fileName, Asset<Texture>* tex) {
     const auto decoding = PictureDownload::decodeFileBeside(fileName, iconBounds);
-    co_await Wait::nextFrame(); // And then waits for it, as a download's decoding does.
+    co_await Wait::until([&] { return decoding.isDone(); });
     auto decoded = decoding.take();
     if (!decoded.image)
         co_return;

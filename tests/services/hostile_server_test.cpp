@@ -1,0 +1,137 @@
+// A resource server that sends the worst that it can, and what the game must hold against it: no
+// frame over 50 ms, no screen that waits more than a few seconds, and bounded memory and disk.
+// The probe prints its figures, so that it can be run again:
+//
+//     build/unit_tests --gtest_filter='HostileServer.*'
+
+#include "engine/base/time.h"
+#include "engine/platform/headless/headless.h"
+#include "engine/scene/scene.h"
+#include "engine/video/film.h"
+#include "flow/story_film.h"
+#include "playing/screens.h"
+#include "services/other_apps/other_apps.h"
+#include "services/promotion/banner_my.h"
+#include "services/sample_server.h"
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+long peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+std::uintmax_t bytesIn(const fs::path& folder) {
+    std::uintmax_t total = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            total += entry.file_size();
+    return total;
+}
+
+/// A PNG file that claims to be that large, and is a few bytes long.
+std::string claimedPng(std::uint32_t side) {
+    std::string png = Image(1, 1).encodePng();
+    for (const int at : {16, 20})
+        for (int byte = 0; byte < 4; ++byte)
+            png[at + byte] = static_cast<char>(side >> (24 - 8 * byte));
+    return png;
+}
+
+std::string listOf(const std::vector<RecordAppsData>& apps) {
+    return writeXml(Stored::fromRecord(RecordApps{apps}), StoredForm::plain);
+}
+
+class HostileServer : public SampleServerTest {
+protected:
+    /// Runs frames for that many seconds of game time, and keeps the longest in real time.
+    void play(
+        float seconds, const std::function<bool()>& until = [] { return false; }) {
+        for (int frame = 0; frame < seconds * 60 && !until(); ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            hand.frame();
+            longestFrame =
+                std::max(longestFrame,
+                         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+
+    /// Everything that the other-apps screen and the promotions fetch, at its worst.
+    void serveTheWorst() {
+        const std::string folder = base + "other-apps/";
+        std::vector<RecordAppsData> apps;
+        const auto add = [&](const std::string& icon) {
+            apps.push_back({icon, icon, icon, "", "", "https://example.org/" + icon});
+        };
+        for (int copy = 0; copy < 6; ++copy)
+            add("blank"); // Six entries of one picture that claims 8192 by 8192 pixels.
+        server.serve(folder + "blank", claimedPng(8192));
+        for (const char* icon : {"long", "long", "endless", "drip", "garbage"})
+            add(icon);
+        server.serve(folder + "long", "\xff\xd8" + std::string(OtherApps::iconBounds.bytes, '\x10'));
+        server.endless(folder + "endless");
+        server.drip(folder + "drip", Image(8, 8).encodePng(), 1);
+        server.serve(folder + "garbage", "\x89PNG\r\n\x1a\n <html>");
+        const std::string large = Image(1024, 1024, {200, 50, 50, 255}).encodePng();
+        for (int icon = 0; icon < 40; ++icon) {
+            add(fmt::format("large-{}", icon));
+            server.serve(folder + apps.back().icon_url, large);
+        }
+        server.serve(folder + "other-apps.xml", listOf(apps));
+        server.drip(base + "org.example.bramblenuts.localizations.json", "{\"list\": [", 2);
+        server.drip(base + "video/ru/2.mp4", std::string(1000, 'x'), 1);
+    }
+
+    double longestFrame = 0;
+};
+
+} // namespace
+
+TEST_F(HostileServer, NoScreenWaitsOnItForMoreThanAFewSeconds) {
+    serveTheWorst();
+    launch(hand);
+    const float start = Time::real();
+    passAgeScreen(hand); // Its texts drip, and it shows its wheels once it gives up on them.
+    EXPECT_LT(Time::real() - start, Download::waitedDeadline + 1);
+    awaitScreen(hand, "gdpr");
+
+    bool over = false;
+    const float filmStart = Time::real();
+    playStoryFilm(server.address(base + "video/ru/2.mp4"), Action::unowned([&] { over = true; }));
+    ASSERT_TRUE(hand.waitUntil([&] { return over; }, 10));
+    EXPECT_LT(Time::real() - filmStart, Download::waitedDeadline + 1);
+}
+
+TEST_F(HostileServer, HoldsMemoryFramesAndTheDataFolderWithinBoundsAndPrintsThem) {
+    serveTheWorst();
+    const long memoryBefore = peakMegabytes();
+    for (const int width : {1024, 1792}) {
+        Headless::get().resize(width, 768);
+        for (int visit = 0; visit < 2; ++visit) { // The second comes from the cache.
+            Scene::open("other-apps");
+            const Ref<Object> screen = awaitScreen(hand, "other-apps");
+            play(30, [] { return !Scene::findByName("txt-loading"); });
+            EXPECT_FALSE(Scene::findByName("txt-loading"));
+            play(1);
+            screen->destroy();
+            OtherApps::ClearApps();
+            play(1);
+        }
+    }
+    Errands::finishAll();
+    const long memoryGrowth = peakMegabytes() - memoryBefore;
+    const std::uintmax_t written = bytesIn(".");
+    fmt::print("hostile server: memory +{} MB, longest frame {:.1f} ms, data folder {} KB\n", memoryGrowth,
+               longestFrame * 1000, written / 1024);
+    EXPECT_LT(longestFrame, 0.05);
+    EXPECT_LT(memoryGrowth, 64);
+    EXPECT_LT(written, OtherApps::mostIcons * OtherApps::iconBounds.bytes + (1 << 20));
+}
