@@ -4,6 +4,7 @@
 #include "core/localization.h"
 #include "engine/animation/clip_player.h"
 #include "engine/base/time.h"
+#include "engine/net/picture_download.h"
 #include "engine/render/image.h"
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
@@ -132,6 +133,18 @@ bool bundle(std::string_view bytes) {
     return playBundle(bytes.starts_with("bundle") ? std::string(bytes) : packed(bytes));
 }
 
+/// A downloaded picture is decoded only within its bounds, and comes out no larger than its place.
+bool picture(std::string_view bytes) {
+    const PictureDownload::Bounds bounds{.place = {16, 16}, .bytes = 64 << 10, .pixels = 256 * 256};
+    const auto decoded = PictureDownload::decode(bytes, bounds);
+    if (!decoded.image)
+        return false;
+    const Image& image = *decoded.image;
+    promise(image.width() >= 1 && image.height() >= 1 && image.width() <= 16 && image.height() <= 16,
+            "a picture is larger than its place");
+    return true;
+}
+
 } // namespace
 
 const std::map<std::string_view, FuzzTarget>& fuzzTargets() {
@@ -139,6 +152,7 @@ const std::map<std::string_view, FuzzTarget>& fuzzTargets() {
         {"account", account},           {"scrambled_json", scrambledJson},
         {"localization", localization}, {"ad_configuration", adConfiguration},
         {"other_apps", otherApps},      {"bundle", bundle},
+        {"picture", picture},
     };
     return targets;
 }
