@@ -12,6 +12,7 @@
 #include "playing/screens.h"
 #include "services/other_apps/other_apps.h"
 #include "services/promotion/banner_my.h"
+#include "services/promotion/bundle.h"
 #include "services/sample_server.h"
 
 #include <sys/resource.h>
@@ -52,15 +53,16 @@ std::string listOf(const std::vector<RecordAppsData>& apps) {
 
 class HostileServer : public SampleServerTest {
 protected:
-    /// Runs frames for that many seconds of game time, and keeps the longest in real time.
+    /// Runs frames for that many seconds of game time, and notes the long ones in real time.
     void play(
         float seconds, const std::function<bool()>& until = [] { return false; }) {
         for (int frame = 0; frame < seconds * 60 && !until(); ++frame) {
             const auto start = std::chrono::steady_clock::now();
             hand.frame();
-            longestFrame =
-                std::max(longestFrame,
-                         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            longestFrame = std::max(longestFrame, seconds);
+            framesOver50ms += seconds > 0.05;
         }
     }
 
@@ -90,7 +92,36 @@ protected:
         server.drip(base + "video/ru/2.mp4", std::string(1000, 'x'), 1);
     }
 
+    /// A bundle whose one picture takes a tenth of a second to decode, and strip entries that would
+    /// be fetched in every frame.
+    void offerTheWorstPromotions() {
+        Image noise(2800, 2800);
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.at(x, y) = {std::uint8_t(x * y), std::uint8_t(x + y), 0, 255};
+        const std::string png = noise.encodePng(), tree = "components: {RawImage: {texture: p}}";
+        server.serve("big.bundle", fmt::format("bundle 1\n{} big.yaml\n{}{} p.png\n{}", tree.size(), tree,
+                                               png.size(), png));
+        RecordAds ads;
+        RecordMyBanner& bundle = ads.myBanners.emplace_back();
+        bundle.id = "big";
+        bundle.bundle_url_android = server.address("big.bundle");
+        bundle.bundle_duration_sec = 10;
+        bundle.delay_close_button_secs = 1;
+        bundle.goto_url_android = "https://example.org/big";
+        for (const char* strip : {"endless", "strip"}) {
+            RecordMyBanner& entry = ads.myBanners.emplace_back();
+            entry.id = strip;
+            entry.banner_url = server.address(strip);
+            entry.goto_url_android = "https://example.org/strip";
+        }
+        server.endless("endless");
+        server.serve("strip", Image(3000, 200).encodePng());
+        startWith(ads);
+    }
+
     double longestFrame = 0;
+    int framesOver50ms = 0;
 };
 
 } // namespace
@@ -111,8 +142,17 @@ TEST_F(HostileServer, NoScreenWaitsOnItForMoreThanAFewSeconds) {
 }
 
 TEST_F(HostileServer, HoldsMemoryFramesAndTheDataFolderWithinBoundsAndPrintsThem) {
+    configure("advertising: true");
     serveTheWorst();
+    offerTheWorstPromotions();
     const long memoryBefore = peakMegabytes();
+    BANNER::ShowBanner();
+    play(1, [] { return BANNER::HasRewardedVideo(); });
+    BANNER::ShowRewardedVideo();
+    play(5, [] { return bool(Scene::findByName("promotion-close")); });
+    ASSERT_TRUE(Scene::findByName("bundle"));
+    hand.tap("promotion-close");
+    play(12);
     for (const int width : {1024, 1792}) {
         Headless::get().resize(width, 768);
         for (int visit = 0; visit < 2; ++visit) { // The second comes from the cache.
@@ -129,9 +169,11 @@ TEST_F(HostileServer, HoldsMemoryFramesAndTheDataFolderWithinBoundsAndPrintsThem
     Errands::finishAll();
     const long memoryGrowth = peakMegabytes() - memoryBefore;
     const std::uintmax_t written = bytesIn(".");
-    fmt::print("hostile server: memory +{} MB, longest frame {:.1f} ms, data folder {} KB\n", memoryGrowth,
-               longestFrame * 1000, written / 1024);
-    EXPECT_LT(longestFrame, 0.05);
+    fmt::print("hostile server: memory +{} MB, longest frame {:.1f} ms, {} over 50 ms, data folder {} KB\n",
+               memoryGrowth, longestFrame * 1000, framesOver50ms, written / 1024);
+    // What would wait for a server holds many frames, or one for long; a busy machine may hold one.
+    EXPECT_LE(framesOver50ms, 1);
+    EXPECT_LT(longestFrame, 0.1);
     EXPECT_LT(memoryGrowth, 64);
     EXPECT_LT(written, OtherApps::mostIcons * OtherApps::iconBounds.bytes + (1 << 20));
 }

@@ -2,6 +2,7 @@
 
 #include "core/sound_manager.h"
 #include "engine/audio/sound_source.h"
+#include "engine/base/errands.h"
 #include "engine/base/time.h"
 #include "engine/base/utf8.h"
 #include "engine/net/download.h"
@@ -191,13 +192,18 @@ void BannerMyShowController::ShowBundle() {
 }
 
 Task BannerMyShowController::IELoadAsset(std::string url) {
-    const Download download(url);
+    // The game is switched off meanwhile, so it waits a few seconds at most.
+    const Download download(url, Download::usualLimit, Download::waitedDeadline);
     co_await download.finished();
     if (download.failed()) {
         Log::warning("i i i i IELoadAsset {}", download.error());
     } else {
+        // Its pictures and sounds are decoded beside the game, which goes on meanwhile.
+        const auto reading = Errands::send(
+            [bytes = download.bytes(), name = assetNameIn(url)] { return Bundle::read(bytes, name); });
+        co_await Wait::until([&] { return reading.isDone(); });
         try {
-            bundle = Bundle::create(download.bytes(), assetNameIn(url), bundleContainer);
+            bundle = Bundle::place(*reading.take(), bundleContainer);
         } catch (const DataError& fault) {
             Log::warning("i i i i IELoadAsset {}", fault.what());
         }

@@ -3,6 +3,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/audio/sample_reader.h"
 #include "engine/audio/sound_source.h"
+#include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/widget_rect.h"
 
@@ -77,6 +78,17 @@ struct Node {
     FIELDS(Node, name, active, position, rotation, scale, components, children)
 };
 
+} // namespace
+
+struct Bundle::Contents {
+    Node top;
+    std::map<std::string, Image> pictures;
+    std::map<std::string, Clip> clips;
+    std::map<std::string, Sound> sounds;
+};
+
+namespace {
+
 /// Cuts the first line off `rest`.
 std::string_view takeLine(std::string_view& rest) {
     const std::size_t end = rest.find('\n');
@@ -122,56 +134,41 @@ void checkClip(const AnimationClip& clip) {
     }
 }
 
-/// Each part is decoded once, however many objects use it.
-template <class T, class Decode>
-Asset<T> decodedOnce(std::map<std::string, Asset<T>>& known, const std::string& name, Decode decode) {
-    Asset<T>& asset = known[name];
-    return asset ? asset : asset = decode();
-}
-
-class Builder {
+/// Reads the template and decodes every part that it uses, checking the limits. It makes no objects
+/// and no textures, so it may run beside the game.
+class Reader {
 public:
-    explicit Builder(std::string_view bytes) : parts(splitIntoParts(bytes)) {}
+    explicit Reader(std::string_view bytes) : parts(splitIntoParts(bytes)) {}
 
-    /// `top` must be switched off, so that no component runs before its fields are set.
-    void build(std::string_view templateName, Object& top) {
-        const Node node = readAs<Node>(description(fmt::format("{}.yaml", templateName)));
-        apply(node, *Object::create("", top), 1);
+    Bundle::Contents read(std::string_view templateName) {
+        contents.top = readAs<Node>(description(fmt::format("{}.yaml", templateName)));
+        visit(contents.top, 1);
+        return std::move(contents);
     }
 
 private:
-    void apply(const Node& node, Object& object, int depth) {
+    void visit(const Node& node, int depth) {
         if (++objects > Bundle::mostObjects || depth > Bundle::deepestNesting)
             refuse("it has too many objects, or nests them too deeply");
-        object.setName(node.name);
-        object.setActive(node.active);
-        object.setLocalPosition({within(farthest, node.position), 0});
-        object.setLocalRotation(turnAboutZ(within(farthest, node.rotation)));
-        object.setLocalScale({Vec2(within(largestFactor, node.scale)), 1});
+        within(farthest, node.position);
+        within(farthest, node.rotation);
+        within(largestFactor, node.scale);
         for (const Node& child : node.children)
-            apply(child, *Object::create("", object), depth + 1);
-        add(node.components, object);
-    }
-
-    void add(const Components& components, Object& object) {
+            visit(child, depth + 1);
+        const Components& components = node.components;
         if (const auto& fields = components.WidgetRect)
-            object.add<WidgetRect>()->size = within(farthest, fields->size);
+            within(farthest, fields->size);
         if (const auto& fields = components.RawImage)
-            object.add<RawImage>()->setTexture(picture(fields->texture));
+            picture(fields->texture);
         if (const auto& fields = components.ClipPlayer) {
-            const Ref<ClipPlayer> player = object.add<ClipPlayer>();
-            player->select(clip(fields->clip));
-            player->speed = within(largestFactor, fields->speed);
-            player->startPhase = within(1, fields->startPhase);
+            clip(fields->clip);
+            within(largestFactor, fields->speed);
+            within(1, fields->startPhase);
         }
         if (const auto& fields = components.SoundSource) {
             if (++soundSources > Bundle::mostSoundSources)
                 refuse("it has too many sounds");
-            const Ref<SoundSource> source = object.add<SoundSource>();
-            source->clip = sound(fields->clip);
-            source->volume = clamp01(fields->volume);
-            source->loop = fields->loop;
-            source->playOnStart = true;
+            sound(fields->clip);
         }
     }
 
@@ -188,55 +185,112 @@ private:
         return Data::parse(part(name), name);
     }
 
-    Clip clip(const std::string& name) {
-        return decodedOnce(clips, name, [&] {
-            const Clip read = std::make_shared<AnimationClip>(name, description(name + ".yaml"));
-            checkClip(*read);
-            return read;
-        });
+    // Each part is decoded once, however many objects use it.
+
+    void clip(const std::string& name) {
+        Clip& read = contents.clips[name];
+        if (read)
+            return;
+        read = std::make_shared<AnimationClip>(name, description(name + ".yaml"));
+        checkClip(*read);
     }
 
-    Asset<Texture> picture(const std::string& name) {
-        return decodedOnce(pictures, name, [&] {
-            const std::string_view png = part(name + ".png");
-            const auto size = Image::pngSize(png);
-            if (size && (pixels += size->width * size->height) > Bundle::mostPixels)
-                refuse("its pictures are too large");
-            const Asset<Texture> texture = size ? Texture::decode(png, name) : nullptr;
-            if (!texture)
-                refuse(fmt::format("the picture '{}' is damaged", name));
-            return texture;
-        });
+    void picture(const std::string& name) {
+        if (contents.pictures.contains(name))
+            return;
+        const std::string_view png = part(name + ".png");
+        const auto size = Image::pngSize(png);
+        if (size && (pixels += size->width * size->height) > Bundle::mostPixels)
+            refuse("its pictures are too large");
+        auto image = size ? Image::decode(png) : std::nullopt;
+        if (!image)
+            refuse(fmt::format("the picture '{}' is damaged", name));
+        contents.pictures.emplace(name, std::move(*image));
     }
 
-    Sound sound(const std::string& name) {
-        return decodedOnce(sounds, name, [&] {
-            try {
-                return SoundClip::decode(std::string(part(name + ".ogg")), name);
-            } catch (const MediaError& failure) {
-                refuse(fmt::format("the sound '{}' is damaged: {}", name, failure.what()));
-            }
-        });
+    void sound(const std::string& name) {
+        Sound& read = contents.sounds[name];
+        if (read)
+            return;
+        const std::string_view ogg = part(name + ".ogg");
+        if (ogg.size() > Bundle::longestSound)
+            refuse(fmt::format("the sound '{}' is too long", name));
+        try {
+            read = SoundClip::decode(std::string(ogg), name);
+        } catch (const MediaError& failure) {
+            refuse(fmt::format("the sound '{}' is damaged: {}", name, failure.what()));
+        }
     }
 
     Parts parts;
-    std::map<std::string, Clip> clips;
-    std::map<std::string, Asset<Texture>> pictures;
-    std::map<std::string, Sound> sounds;
+    Bundle::Contents contents;
     int objects = 0, pixels = 0, soundSources = 0;
+};
+
+/// Makes the objects of what a `Reader` has read, on the game's thread.
+class Placer {
+public:
+    explicit Placer(Bundle::Contents& contents) : contents(contents) {}
+
+    /// `top` must be switched off, so that no component runs before its fields are set.
+    void place(Object& top) { apply(contents.top, *Object::create("", top)); }
+
+private:
+    void apply(const Node& node, Object& object) {
+        object.setName(node.name);
+        object.setActive(node.active);
+        object.setLocalPosition({node.position, 0});
+        object.setLocalRotation(turnAboutZ(node.rotation));
+        object.setLocalScale({Vec2(node.scale), 1});
+        for (const Node& child : node.children)
+            apply(child, *Object::create("", object));
+        add(node.components, object);
+    }
+
+    void add(const Components& components, Object& object) {
+        if (const auto& fields = components.WidgetRect)
+            object.add<WidgetRect>()->size = fields->size;
+        if (const auto& fields = components.RawImage)
+            object.add<RawImage>()->setTexture(texture(fields->texture));
+        if (const auto& fields = components.ClipPlayer) {
+            const Ref<ClipPlayer> player = object.add<ClipPlayer>();
+            player->select(contents.clips.at(fields->clip));
+            player->speed = fields->speed;
+            player->startPhase = fields->startPhase;
+        }
+        if (const auto& fields = components.SoundSource) {
+            const Ref<SoundSource> source = object.add<SoundSource>();
+            source->clip = contents.sounds.at(fields->clip);
+            source->volume = clamp01(fields->volume);
+            source->loop = fields->loop;
+            source->playOnStart = true;
+        }
+    }
+
+    Asset<Texture> texture(const std::string& name) {
+        Asset<Texture>& made = textures[name];
+        // Moved, since a picture may take tens of megabytes.
+        return made ? made : made = Texture::fromImage(std::move(contents.pictures.at(name)), name);
+    }
+
+    Bundle::Contents& contents;
+    std::map<std::string, Asset<Texture>> textures;
 };
 
 } // namespace
 
-Ref<Object> Bundle::create(std::string_view bytes, std::string_view name, Ref<Object> parent) {
+std::shared_ptr<Bundle::Contents> Bundle::read(std::string_view bytes, std::string_view name) {
+    return std::make_shared<Contents>(Reader(bytes).read(name));
+}
+
+Ref<Object> Bundle::place(Contents& contents, Ref<Object> parent) {
     const Ref<Object> top = Object::create("bundle", parent);
     top->setActive(false);
-    try {
-        Builder(bytes).build(name, *top);
-    } catch (const DataError&) {
-        top->destroy();
-        throw;
-    }
+    Placer(contents).place(*top);
     top->setActive(true);
     return top;
+}
+
+Ref<Object> Bundle::create(std::string_view bytes, std::string_view name, Ref<Object> parent) {
+    return place(*read(bytes, name), std::move(parent));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 
+#include <memory>
 #include <string_view>
 
 /// An animated promotion in one file: a template with its clips, pictures and sounds, in the format
@@ -17,9 +18,18 @@ constexpr int mostObjects = 200;
 constexpr int deepestNesting = 8;
 constexpr int mostPixels = 8 << 20; ///< Of all pictures together.
 constexpr int mostSoundSources = 8;
+constexpr std::size_t longestSound = 1 << 20; ///< Bytes of one sound: a minute or two.
 
-/// Makes the bundle's template of that name below `parent`. Whatever is damaged, missing, not allowed
-/// or too large throws a `DataError` and leaves no objects behind.
+/// The bundle's template of that name, with its parts decoded.
+struct Contents;
+
+/// Reads and decodes the template of that name, which takes tens of milliseconds, and so it may run
+/// beside the game. Whatever is damaged, missing, not allowed or too large throws a `DataError`.
+std::shared_ptr<Contents> read(std::string_view bytes, std::string_view name);
+/// Makes the template below `parent`, taking the pictures out of `contents`. On the game's thread.
+Ref<Object> place(Contents& contents, Ref<Object> parent);
+
+/// Both at once. What is refused leaves no objects behind.
 Ref<Object> create(std::string_view bytes, std::string_view name, Ref<Object> parent);
 
 } // namespace Bundle
