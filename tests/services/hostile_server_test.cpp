@@ -193,6 +193,8 @@ TEST_F(HostileServer, HoldsMemoryFramesAndTheDataFolderWithinBoundsAndPrintsThem
     EXPECT_LT(longestWork, 0.05);
     // A frame that waits for a server's work waits in many; a busy machine may stretch a few.
     EXPECT_LE(framesOver50ms, 3);
+#ifndef __SANITIZE_ADDRESS__ // Which keeps what is freed for a while, to catch its later use.
     EXPECT_LT(memoryGrowth, 64);
+#endif
     EXPECT_LT(written, OtherApps::mostIcons * OtherApps::iconBounds.bytes + (1 << 20));
 }
