@@ -12,8 +12,9 @@ class RawImage;
 class BannerMyBanner : public Component {
 public:
     static constexpr float height = 70; ///< In canvas units.
-    /// The strip spans the screen; on the widest one, at 768 pixels high, that is 1792 by 70.
-    static constexpr PictureDownload::Bounds stripBounds{.place = {1792, 70}, .bytes = 1 << 20};
+    /// The strip is stretched over the screen, 1792 by 70 pixels on the widest one. A picture keeps its
+    /// shape when it is cut, so it may stay taller than that and keep its width.
+    static constexpr PictureDownload::Bounds stripBounds{.place = {1792, 256}, .bytes = 1 << 20};
     static inline Ref<BannerMyBanner> Instance;
 
     Ref<RawImage> banner;
