@@ -64,3 +64,20 @@ TEST(Errands, AForkedProcessHasItsOwnThread) {
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 7);
 }
+
+TEST(Errands, ScriptedFramesLastAsLongAsTheyClaimWhileOneRuns) {
+    const auto slow = Errands::send([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return true;
+    });
+    int frames = 0;
+    while (!slow.isDone())
+        runFrames(), ++frames;
+    // A tenth of a second is six frames, and more on a busy machine; unpaced, it would be thousands.
+    EXPECT_GE(frames, 5);
+    EXPECT_LE(frames, 15);
+    const auto start = std::chrono::steady_clock::now();
+    runFrames(60);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200))
+        << "with none under way";
+}
