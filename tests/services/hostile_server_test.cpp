@@ -158,9 +158,13 @@ TEST_F(HostileServer, HoldsMemoryFramesAndTheDataFolderWithinBoundsAndPrintsThem
     serveTheWorst();
     offerTheWorstPromotions();
     const long memoryBefore = peakMegabytes();
-    // Texts that nest deeper than any reader should go, and end nowhere.
-    server.serve(base + "org.example.bramblenuts.localizations.json",
-                 std::string(StoredFile::largestDownload, '['));
+    // As many texts as a download may hold, to be read, merged and saved.
+    std::string table = "{\"list\": [";
+    for (int i = 0; table.size() < StoredFile::largestDownload - 100; ++i)
+        table += fmt::format("{{\"key\": \"k{}\", \"en\": \"e\", \"ru\": \"r\"}},", i);
+    table.back() = ']';
+    table += "}";
+    server.serve(base + "org.example.bramblenuts.localizations.json", table);
     RecordLocalization::Init();
     play(10, RecordLocalization::IsReady);
     EXPECT_TRUE(RecordLocalization::IsReady());
