@@ -166,7 +166,8 @@ TEST_F(OtherAppsList, CutsIconsToTheirTileFetchesEachAddressOnceAndLeavesOutWhat
                  std::filesystem::exists("other-apps/long.png"));
 }
 
-TEST_F(OtherAppsList, ForgetsTheIconsOfAnOldList) {
+TEST_F(OtherAppsList, ForgetsTheIconsOfAnOldListAndOfEarlierReleases) {
+    writeFile("one.png", "where an earlier release kept it");
     server.serve(listPath, listOf({app("a", "one"), app("b", "two")}));
     serveIcon("one", 3);
     serveIcon("two", 4);
@@ -176,7 +177,7 @@ TEST_F(OtherAppsList, ForgetsTheIconsOfAnOldList) {
     EXPECT_THAT(load(), ElementsAre("a 3"));
     Errands::finishAll();
     EXPECT_TRUE(std::filesystem::exists("other-apps/one.png"));
-    EXPECT_FALSE(std::filesystem::exists("other-apps/two.png"));
+    EXPECT_FALSE(std::filesystem::exists("other-apps/two.png") || std::filesystem::exists("one.png"));
 }
 
 TEST_P(OtherAppsFromABadServer, KeepsTheLastGoodCopies) {

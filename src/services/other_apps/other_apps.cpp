@@ -201,13 +201,19 @@ void OtherApps::keepIcon(const std::string& fileName, std::string bytes) {
 }
 
 void OtherApps::forgetOtherIcons() const {
-    std::set<std::string> named;
-    for (int index = 0; index < std::ssize(recordApps.apps); ++index)
+    std::set<std::string> named, formerPlaces;
+    for (int index = 0; index < std::ssize(recordApps.apps); ++index) {
         named.insert(cacheFile(index));
-    Errands::post([named = std::move(named)] {
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(getPath() + iconFolder, error))
-            if (!named.contains(entry.path().string()))
-                Files::remove(entry.path().string());
-    });
+        // Earlier releases kept them, encoded again, beside the records.
+        formerPlaces.insert(getPath() + Files::safeName(recordApps.apps[index].icon_url) + ".png");
+    }
+    Errands::post(
+        [folder = getPath() + iconFolder, named = std::move(named), formerPlaces = std::move(formerPlaces)] {
+            std::error_code error;
+            for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+                if (!named.contains(entry.path().string()))
+                    Files::remove(entry.path().string());
+            for (const std::string& file : formerPlaces)
+                Files::remove(file);
+        });
 }
