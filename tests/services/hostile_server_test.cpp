@@ -16,6 +16,7 @@
 #include "services/promotion/banner_my.h"
 #include "services/promotion/bundle.h"
 #include "services/sample_server.h"
+#include "support/thread_time.h"
 
 #include <sys/resource.h>
 
@@ -25,13 +26,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-/// Seconds of processor time that this thread has taken, which a busy machine does not stretch.
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec + now.tv_nsec * 1e-9;
-}
 
 long peakMegabytes() {
     rusage usage{};

@@ -1,4 +1,5 @@
 #include "core/localization.h"
+#include "engine/base/errands.h"
 #include "engine/platform/headless/headless.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
@@ -35,8 +36,12 @@ protected:
         hand.wait(settling);
     }
 
+    /// A request that it sends is answered once the password's hash is done beside the game, which
+    /// takes longer than a page's settling on a busy machine.
     void press(const char* name) {
         hand.tap(name);
+        hand.wait(settling);
+        Errands::finishAll();
         hand.wait(settling);
     }
 

@@ -8,8 +8,8 @@
 #include "services/webstore/web_store_manager.h"
 #include "support/full_disk.h"
 #include "support/stage.h"
+#include "support/thread_time.h"
 
-#include <chrono>
 #include <filesystem>
 
 namespace {
@@ -66,16 +66,18 @@ WebStoreOutcome signIn(const std::string& login, const std::string& password) {
         login, password, true,
         WebStoreManager::OnOutcome::unowned([&](WebStoreOutcome e) { answers.push_back(e); }));
     EXPECT_TRUE(answers.empty());
-    // The password's hash takes a tenth of a second, which no frame may wait for.
-    std::chrono::duration<double> longestFrame{};
-    for (int frame = 0; frame < 60; ++frame) {
-        const auto start = std::chrono::steady_clock::now();
+    // The password's hash takes a tenth of a second, which no frame may wait for or spend: the
+    // next frame goes on without the answer, and none takes much of the game's processor time.
+    runFrames();
+    EXPECT_TRUE(answers.empty()) << "the frame after the request waited for the hash";
+    double longestFrame = 0;
+    for (int frame = 1; frame < 60; ++frame) {
+        const double start = threadSeconds();
         runFrames();
-        longestFrame =
-            std::max<std::chrono::duration<double>>(longestFrame, std::chrono::steady_clock::now() - start);
+        longestFrame = std::max(longestFrame, threadSeconds() - start);
     }
     EXPECT_EQ(answers.size(), 1u);
-    EXPECT_LT(longestFrame.count(), 0.05);
+    EXPECT_LT(longestFrame, 0.05);
     return answers.at(0);
 }
 
