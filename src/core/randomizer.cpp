@@ -1,9 +1,11 @@
 #include "core/randomizer.h"
 
-#include "engine/base/random.h"
-
 Randomizer::Randomizer(int minValue, int maxValue) : minValue(minValue), maxValue(maxValue) {
     Reset();
+}
+
+Randomizer::Randomizer(int count, RandomStream stream) : Randomizer(0, count) {
+    this->stream = stream;
 }
 
 void Randomizer::Reset() {
@@ -21,7 +23,8 @@ int Randomizer::GetRandom() {
 }
 
 int Randomizer::getRandom() {
-    const auto drawn = array.begin() + Random::integer(0, static_cast<int>(array.size()));
+    const int size = static_cast<int>(array.size());
+    const auto drawn = array.begin() + (stream ? stream->integer(0, size) : Random::integer(0, size));
     const int value = *drawn;
     array.erase(drawn);
     if (array.empty())

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/random.h"
+
+#include <optional>
 #include <vector>
 
 /// A shuffle bag: every value of a range comes once before any comes again.
@@ -11,6 +14,9 @@ public:
     explicit Randomizer(int count) : Randomizer(0, count) {}
     /// From `minValue` up to but not including `maxValue`.
     Randomizer(int minValue, int maxValue);
+    /// Draws from a stream of its own, so that its order does not depend on what else draws
+    /// random numbers in the meantime.
+    Randomizer(int count, RandomStream stream);
 
     /// Fills the bag again.
     void Reset();
@@ -33,4 +39,5 @@ private:
     int minValue;
     int maxValue;
     int lastValue = -1;
+    std::optional<RandomStream> stream; ///< Else the game's own.
 };

@@ -1,12 +1,22 @@
 #include "games/common/hill_row.h"
 
 #include "core/touch_object.h"
+#include "engine/base/random.h"
 #include "flow/public.h"
+
+#include <limits>
 
 namespace {
 
 float halfScreen() {
     return TouchObject::screenSize().x / 2;
+}
+
+/// How far ahead of the centre the row reaches before it grows. It is as far on every screen, so
+/// that the hills are drawn at the same points of the way, and so are the same, at every width.
+float reachAhead(float hillsWidth) {
+    constexpr float widestHalfScreen = 896; // Of a screen of 1792 by 768.
+    return std::max(halfScreen(), widestHalfScreen) + 2 * hillsWidth;
 }
 
 } // namespace
@@ -19,7 +29,8 @@ void HillRow::buildHills(Object& level, Object& templates, Ref<Object> sled, flo
     hillsProtos = PUBLIC::SortByIndex(templates.children());
     for (const Ref<Object>& proto : hillsProtos)
         proto->setActive(false);
-    rndHills = Randomizer(templateCount());
+    // A stream of its own, so that sounds and effects drawing in between do not change the hills.
+    rndHills = Randomizer(templateCount(), RandomStream(Random::integer(0, std::numeric_limits<int>::max())));
 
     hills = Object::create(templates.name() + "-CONTAINER", level);
     hillsStartPos = hillsProtos.at(0)->position();
@@ -40,7 +51,7 @@ void HillRow::scroll() {
 
 void HillRow::updateHills() {
     const Ref<Object> foremost = hillsList.back();
-    if (foremost->position().x > -halfScreen() - 2 * hillsWidth)
+    if (foremost->position().x > -reachAhead(hillsWidth))
         addHill(rndHillsGetRandom(), foremost->localPosition().x - hillsWidth);
 }
 

@@ -1,5 +1,7 @@
 #include "core/account.h"
+#include "engine/base/random.h"
 #include "engine/physics/body.h"
+#include "engine/platform/headless/headless.h"
 #include "engine/scene/scene.h"
 #include "flow/hud/progress_bar.h"
 #include "games/catch/sled_ride.h"
@@ -204,6 +206,30 @@ TEST_F(Sled, HarderHillsComeLaterAndTheRowOutlastsTheWin) {
     EXPECT_TRUE(row->find("hill-3") || row->find("hill-4") || row->find("hill-5"));
     runFor(30);
     EXPECT_THAT(sled->object().position(), isNear({0, 18, 0}, 20));
+}
+
+TEST_F(Sled, TheHillsComeInTheSameOrderAtEveryWidthWhateverElseDrawsByChance) {
+    std::string hills;
+    for (int number = 0; number < 5; ++number)
+        hills += fmt::format(
+            "{{name: hill-{}, components: {{Hillside: {{profile: [[-500, 0], [500, 0]]}}}}}},", number);
+    std::vector<std::vector<std::string>> orders;
+    for (const auto& [width, drawsAFrame] : {std::pair{1024, 0}, std::pair{1792, 3}}) {
+        Headless::get().resize(width, 768);
+        Random::seed(7);
+        start("GameBobsley", hills, "maxDist: 20000");
+        sled->velocity.x = -900;
+        while (bar("PROGRESS") < 9000) {
+            for (int draw = 0; draw < drawsAFrame; ++draw)
+                Random::integer(0, 10); // As sounds and effects do.
+            runFrames();
+        }
+        std::vector<std::string>& order = orders.emplace_back();
+        for (const Ref<Object>& hill : game->object().find("HILLS-CONTAINER")->children())
+            if (hill->name().starts_with("hill-") && order.size() < 12)
+                order.push_back(hill->name());
+    }
+    EXPECT_EQ(orders[0], orders[1]);
 }
 
 } // namespace
