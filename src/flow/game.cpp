@@ -401,7 +401,7 @@ void Game::endByMessage(const std::string& message) {
     }
     finished = true;
     if (message == messageToWin)
-        GameWin();
+        winByMessage();
     else
         GameFail();
 }

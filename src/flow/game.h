@@ -156,6 +156,8 @@ protected:
     void stopClockIn(float seconds);
     /// As `GameWin()` rates: by the level's times, one star when it has none.
     int starsByTime() const;
+    /// The win that the scene's own message brings: `GameWin()`, unless a level rates it otherwise.
+    virtual void winByMessage() { GameWin(); }
 
     void initInterface();
     void outTime(float time);

@@ -11,4 +11,6 @@ public:
 protected:
     void Init() override;
     void StartGame() override;
+    /// There is nothing to rate in watching a film, so the scene's win is a whole one.
+    void winByMessage() override { GameWin(3, ""); }
 };

@@ -16,7 +16,7 @@ TEST(FilmLevel, ShowsTheFilmWholeWithControlsAndIsWonOnlyByTheScene) {
     EXPECT_EQ(ACCOUNT::GetStars("forest-cinema"), 0);
 
     Hand().tap("button-done");
-    EXPECT_EQ(ACCOUNT::GetStars("forest-cinema"), 1);
+    EXPECT_EQ(ACCOUNT::GetStars("forest-cinema"), 3); // Nothing in watching is rated.
 }
 
 } // namespace
