@@ -13,13 +13,15 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
+#include "engine/storage/files.h"
 #include "engine/video/projector.h"
+#include "flow/story_film.h"
 
 #include <CLI/CLI.hpp>
 
 namespace {
 
-/// A film comes out of white and goes back to it, which is what the game shows around it.
+/// A film comes out of the game's darkness and goes back to it, as the game shows it.
 constexpr float fadeSeconds = 0.4f;
 
 struct Job {
@@ -27,6 +29,7 @@ struct Job {
     std::string output;
     std::string comment;
     int height = 768;
+    std::filesystem::path stills; ///< A folder for a picture of every second, to look at; none if empty.
 
     /// 16:9, in even numbers of pixels.
     Image::Size size() const { return {roundHalfEven(height * 8 / 9.0) * 2, height / 2 * 2}; }
@@ -72,17 +75,25 @@ void record(const Job& job) {
     const int frames = std::max(1, roundHalfEven(setTheStage(job) * FilmWriter::frameRate));
     const float length = static_cast<float>(frames) / FilmWriter::frameRate;
     FilmWriter writer(job.output, job.size(), job.comment);
+    if (!job.stills.empty())
+        std::filesystem::create_directories(job.stills);
     float time = 0;
     const Overlay veil([&](DrawList& list) {
         const Vec2 screen = list.screenSize();
-        list.addRect({0, 0, screen.x, screen.y}, {.color = {1, 1, 1, 1 - presence(time, length)}});
+        Color veilColor = storyFilmSurround;
+        veilColor.a = 1 - presence(time, length);
+        list.addRect({0, 0, screen.x, screen.y}, {.color = veilColor});
     });
     for (int frame = 0; frame < frames; ++frame) {
         time = static_cast<float>(frame) / FilmWriter::frameRate;
         Frame::run(1.0 / FilmWriter::frameRate);
         if (Log::errorCount() > 0)
             throw std::runtime_error(fmt::format("the scene failed after {:.1f} s", time));
-        writer.addPicture(Renderer::snapshot());
+        const Image picture = Renderer::snapshot();
+        if (!job.stills.empty() && frame % FilmWriter::frameRate == 0)
+            Files::write((job.stills / fmt::format("{:02}.png", frame / FilmWriter::frameRate)).string(),
+                         picture.encodePng());
+        writer.addPicture(picture);
         writer.addSound(recordSound(time, length));
     }
     writer.finish();
@@ -103,6 +114,7 @@ int main(int argc, char** argv) {
     options.add_option("output", job.output, "The MP4 file to write")->required();
     options.add_option("--comment", job.comment, "A text to keep in the film's metadata");
     options.add_option("--height", job.height, "In pixels; 768 unless given")->check(CLI::Range(16, 2160));
+    options.add_option("--stills", job.stills, "A folder to keep a picture of every second in");
     CLI11_PARSE(options, argc, argv);
     try {
         record(job);
