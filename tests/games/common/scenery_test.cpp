@@ -60,3 +60,17 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenScenery,
                          testing::Values(std::tuple("main", "timpo"), std::tuple("index", "hedgehog"),
                                          std::tuple("end", "fiosha")),
                          [](const auto& info) { return std::get<0>(info.param); });
+
+TEST_F(Scenery, ABranchBeckonsUntilItsMarkIsHungOnIt) {
+    const auto branch = place("{scale: 2, components: {BeckonUntilMarked: {swell: 0.1, period: 1}}}");
+    float largest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        runFrames();
+        largest = std::max(largest, branch->localScale().x);
+        ASSERT_GE(branch->localScale().x, 2);
+    }
+    EXPECT_NEAR(largest, 2.2f, 0.01f);
+    build("{name: mark}", branch);
+    runFrames();
+    EXPECT_THAT(branch->localScale(), isNear({2, 2, 2}));
+}
