@@ -7,6 +7,7 @@
 #include "engine/platform/headless/headless.h"
 #include "engine/scene/scene.h"
 #include "playing/level_run.h"
+#include "playing/parent.h"
 #include "playtest/options.h"
 #include "playtest/whole_game.h"
 #include "support/scratch_folder.h"
@@ -30,10 +31,12 @@ struct SceneRun {
 
 /// Opens the scene and plays it.
 SceneRun playScene(const Options& options, const ResultWatch& results, float expectedSeconds) {
-    const ScratchFolder account;
+    const DataFolder account(options);
     RecordAccount before;
     Hand hand;
     hand.frameSeconds = options.frameSeconds();
+    Parent parent(hand);
+    hand.afterFrame = [&] { parent.watch(); };
     LevelRun run(hand, results, Playable::named(options.scene), options.seed);
     run.expectedSeconds = expectedSeconds;
     run.shots = options.shots;

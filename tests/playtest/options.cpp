@@ -31,6 +31,7 @@ Options parseOptions(int argc, char** argv) {
     app.add_option("--stars", options.stars, "Stars won before, which may choose another course")
         ->check(CLI::Range(0, 3));
     app.add_flag("--mute", options.mute, "With the sound switched off");
+    app.add_flag("--advertising", options.advertising, "With the sample advertisements on");
     app.add_option("--shots", shots, "Save pictures in this folder");
     try {
         app.parse(argc, argv);
@@ -44,4 +45,9 @@ Options parseOptions(int argc, char** argv) {
     if (!shots.empty())
         options.shots = std::filesystem::absolute(shots);
     return options;
+}
+
+DataFolder::DataFolder(const Options& options) {
+    if (options.advertising)
+        writeFile("settings.yaml", "advertising: true\n");
 }

@@ -6,6 +6,9 @@ if(failed)
 endif()
 
 add_test(playtest.story ${PLAYTEST} --story)
+# A parent closes every advertisement; the banner must keep clear of the controls at either width.
+add_test(playtest.story-ads-narrow ${PLAYTEST} --story --advertising --size 1024x768)
+add_test(playtest.story-ads-wide ${PLAYTEST} --story --advertising --size 1792x768 --fps 30)
 add_test(playtest.roam ${PLAYTEST} --roam 600 --fps 30)
 
 string(REGEX MATCHALL "[^\n]+" lines "${listing}")

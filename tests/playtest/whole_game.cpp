@@ -11,7 +11,9 @@
 #include "flow/public.h"
 #include "playing/levels.h"
 #include "playing/monkey.h"
+#include "playing/parent.h"
 #include "playing/screens.h"
+#include "services/promotion/banner_my_banner.h"
 
 #include <set>
 
@@ -25,8 +27,9 @@ std::set<int> allObjects() {
 
 class StoryRun {
 public:
-    explicit StoryRun(const Options& options) : options(options) {
+    explicit StoryRun(const Options& options) : options(options), parent(hand) {
         hand.frameSeconds = options.frameSeconds();
+        hand.afterFrame = [this] { parent.watch(); };
     }
 
     void play() {
@@ -48,10 +51,13 @@ public:
     bool report() const {
         const auto levelsWon = std::ranges::count_if(results.stars, [](int stars) { return stars > 0; });
         fmt::print(
-            R"({{"levels_won": {}, "stars": {}, "reached_end": {}, "errors": {}, "leaked_objects": {}}})"
+            R"({{"levels_won": {}, "stars": {}, "reached_end": {}, "errors": {}, "leaked_objects": {}, )"
+            R"("ads_closed": {}}})"
             "\n",
-            levelsWon, starsOnMap, reachedEnd, Log::errorCount(), leaked.size());
-        return starsOnMap == 3 * LEVELS::GetLevelsCount() && Log::errorCount() == 0 && leaked.empty();
+            levelsWon, starsOnMap, reachedEnd, Log::errorCount(), leaked.size(), parent.adsClosed());
+        const bool sawAds = !options.advertising || parent.adsClosed() > 0;
+        return starsOnMap == 3 * LEVELS::GetLevelsCount() && Log::errorCount() == 0 && leaked.empty() &&
+               sawAds;
     }
 
 private:
@@ -66,10 +72,11 @@ private:
     }
 
     /// Ids rise with time, so what is older than the present scene is left over from an earlier one.
+    /// The promotion strip comes a few seconds after the start and stays for the run.
     void noteLeaks() {
         World::get().walk(Search::all, [this](const Object& object) {
-            const bool isLeftOver =
-                object.id() < Game::currGame->object().id() && !lasting.contains(object.id());
+            const bool isLeftOver = object.id() < Game::currGame->object().id() &&
+                                    !lasting.contains(object.id()) && !object.getUpwards<BannerMyBanner>();
             if (isLeftOver && leaked.insert(object.id()).second)
                 Log::error("{} has outlived its level", object.path());
         });
@@ -103,6 +110,7 @@ private:
     const Options& options;
     const ResultWatch results;
     Hand hand;
+    Parent parent;
     std::set<int> lasting; ///< What was there before the first level, such as the root and the camera.
     std::set<int> leaked;
     bool reachedEnd = false;
@@ -149,7 +157,7 @@ bool visitPresentScene(Monkey& monkey, Hand& hand, const ResultWatch& results,
 } // namespace
 
 bool playStory(const Options& options) {
-    const ScratchFolder account;
+    const DataFolder account(options);
     StoryRun run(options);
     try {
         run.play();
@@ -160,7 +168,7 @@ bool playStory(const Options& options) {
 }
 
 bool roam(const Options& options) {
-    const ScratchFolder account;
+    const DataFolder account(options);
     const ResultWatch results;
     const auto levels = Playable::all();
     Hand hand;

@@ -16,7 +16,8 @@ bool isHome(const Object& tile) {
 
 void dismissHint(Play& play) {
     play.wait(2);
-    play.tap({0, -350});
+    if (const Ref<Object> hint = play.find("HELP-PUZZLE"))
+        play.tap(hint->find("finger")); // Its hand keeps clear of the banner.
 }
 
 void admireAndFinish(Play& play) {

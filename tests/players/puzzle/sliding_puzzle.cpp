@@ -49,6 +49,8 @@ int bestSlide(const Grid& grid, const Board& start) {
     std::ranges::sort(solved);
     std::map<Board, int> slideOn{{solved, -1}};
     for (std::queue<Board> open({solved}); !slideOn.contains(start); open.pop()) {
+        if (open.empty())
+            throw std::runtime_error("the tiles cannot be slid into order from where they lie");
         const int gap = grid.gapOf(open.front());
         for (int cell = 0; cell < grid.cells(); ++cell) {
             Board before = open.front();
