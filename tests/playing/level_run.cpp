@@ -9,6 +9,7 @@
 #include "flow/game.h"
 #include "playing/monkey.h"
 #include "playing/reach.h"
+#include "playing/sight.h"
 #include "support/scratch_folder.h"
 
 #include <cstdio>
@@ -30,6 +31,24 @@ bool waitsForFinishTap() {
 std::uint64_t hashOfLevel() {
     return hashObjects([](const Object& object) { return object.isHeld(); });
 }
+
+/// Adds a watcher to the hand's for as long as it lives.
+class Watching {
+public:
+    Watching(Hand& hand, std::function<void()> watch) : hand(hand), former(hand.afterFrame) {
+        hand.afterFrame = [former = former, watch = std::move(watch)] {
+            if (former)
+                former();
+            watch();
+        };
+    }
+    ~Watching() { hand.afterFrame = former; }
+    Watching(const Watching&) = delete;
+
+private:
+    Hand& hand;
+    std::function<void()> former;
+};
 
 } // namespace
 
@@ -97,6 +116,8 @@ LevelRun::LevelRun(Hand& hand, const ResultWatch& results, Playable playable, st
       resultsBefore(results.stars.size()) {}
 
 void LevelRun::play(PlayerKind kind) {
+    SightCheck sight(playable.scene);
+    const Watching watching(hand, [&] { sight.look(hand.frameSeconds); });
     if (kind == PlayerKind::monkey)
         return playAsMonkey();
     checkControls(*hand.awaitCard("MENU-INTRO"));

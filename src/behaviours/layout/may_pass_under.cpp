@@ -1,0 +1,3 @@
+#include "behaviours/layout/may_pass_under.h"
+
+REGISTER_COMPONENT(MayPassUnder);
