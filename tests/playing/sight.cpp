@@ -2,6 +2,7 @@
 
 #include "behaviours/effects/burst.h"
 #include "behaviours/layout/may_pass_under.h"
+#include "behaviours/motion/falling_piece.h"
 #include "core/text/object_text.h"
 #include "core/touch_object.h"
 #include "engine/animation/clip_player.h"
@@ -35,7 +36,10 @@ const std::set<std::string_view> stillExcused{
     "scene-1", "scene-10A", "scene-11", "scene-1A", "scene-2A", "scene-6", "scene-6A", "scene-8", "snowballs",
     "swamp-dash", "swamp-hop", "vine-crossing", "wild-honey"};
 
-constexpr float faintest = 0.05f; ///< Alpha below which a picture is not seen.
+constexpr float unseen = 0.05f; ///< Alpha below which a picture is not seen at all.
+/// Alpha below which a thing does not count: it is fading away, as a found thing does when it flies
+/// off, or it only hints at where something was.
+constexpr float fading = 0.5f;
 
 /// A box on the screen, in scene units from the camera's centre.
 struct Box {
@@ -69,8 +73,8 @@ Box boxOf(const Object& object, Vec3 centre, Vec3 size) {
     return box;
 }
 
-/// The box of the object's own picture, when it shows one.
-std::optional<Box> pictureBox(const Object& object) {
+/// The box of the object's own picture, when it shows one at least as opaque as `faintest`.
+std::optional<Box> pictureBox(const Object& object, float faintest = unseen) {
     const Ref<MeshRenderer> renderer = object.get<MeshRenderer>();
     if (!renderer || !renderer->isRunning() || renderer->alpha() < faintest)
         return {};
@@ -124,6 +128,18 @@ bool isControl(const Object& object) {
 
 bool isHud(const Object& object) {
     return object.name() == "INTERFACE" || object.get<ProgressBar>();
+}
+
+/// Sparkles, confetti and the pieces that an explosion flings.
+bool isEffect(const Object& object) {
+    return object.get<Burst>() || object.get<ObjectFallSimple>();
+}
+
+/// A picture as wide as the narrowest screen is a place that a thing stands in, such as the bed of
+/// a stream, and is never meant to be seen whole.
+bool isBackdrop(const Box& picture) {
+    constexpr float narrowestScreen = 1024;
+    return picture.high.x - picture.low.x >= narrowestScreen;
 }
 
 bool isCastMember(const Object& object) {
@@ -185,7 +201,7 @@ public:
 private:
     /// `owner` is the thing whose box the object's picture joins.
     void visit(const Object& object, std::optional<std::size_t> owner) {
-        if (!object.isActive() || object.get<MayPassUnder>() || object.get<Burst>())
+        if (!object.isActive() || object.get<MayPassUnder>() || isEffect(object))
             return;
         if (isControl(object))
             return addControl(object);
@@ -197,7 +213,7 @@ private:
             owner = things.size();
             things.push_back({object.id(), nameBelow(object, level), {}});
         }
-        if (const auto box = owner ? pictureBox(object) : std::nullopt)
+        if (const auto box = owner ? pictureBox(object, fading) : std::nullopt; box && !isBackdrop(*box))
             things[*owner].box.add(*box);
         for (const Ref<Object>& child : object.children())
             visit(*child, owner);

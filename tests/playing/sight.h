@@ -4,8 +4,9 @@
 // player does and changes nothing.
 //
 // A thing that the child must see, catch, avoid or reach is a tagged object, a touchable one that
-// is no control, or one of the cast (a puppet with a rig). Its box is that of its pictures, leaving
-// out its shadow, its glow and the things that it carries, which are boxed on their own.
+// is no control, or one of the cast (a puppet with a rig); effects are not. Its box is that of its
+// pictures at least half opaque, leaving out its shadow, its glow, pictures as wide as the narrowest screen
+// (the place that it stands in), and the things that it carries, which are boxed on their own.
 //
 // A thing is hidden where it lies under a control or the HUD (the ring, the stars, the bars), or
 // beyond the screen's edge. It is mostly hidden when more than half of its box is. One that moves
