@@ -13,6 +13,9 @@ constexpr const char* field = R"(
   - {name: there-a-moment, tag: ITEM, sprite: props/apple, position: [300, -200]}
   - {name: a-bird, tag: ITEM, sprite: props/apple, position: [-300, -190], components: {MayPassUnder: }}
   - {name: at-the-edge, sprite: props/apple, position: [-540, 0], components: {TouchObject: , BoxCollider: }}
+  - {name: way-ahead, components: {MayPassUnder: {edgeOnly: true}}, children: [
+      {name: next-cloud, tag: TARGET, sprite: props/apple, position: [540, 0]},
+      {name: under-the-pause, tag: TARGET, sprite: props/hazelnut, position: [438, 310]}]}
   - {name: mostly-in-view, tag: ITEM, sprite: props/apple, position: [-490, -50]}
   - {name: leaving, tag: ITEM, sprite: props/apple, position: [-500, 150]}
   )";
@@ -35,7 +38,8 @@ TEST(SightCheck, FindsWhatStaysMostlyHiddenForLongerThanABlink) {
     }
     EXPECT_EQ(log.count("bare: under-a-control is 100% hidden by button-a for 1.2 s, once"), 1);
     EXPECT_EQ(log.count("bare: at-the-edge is 83% hidden by the screen's edge for 1.2 s, once"), 1);
-    for (const char* unseen : {"there-a-moment", "a-bird", "mostly-in-view", "leaving", "nut"})
+    EXPECT_EQ(log.count("bare: way-ahead/under-the-pause is 100% hidden by button-pause"), 1);
+    for (const char* unseen : {"there-a-moment", "a-bird", "next-cloud", "mostly-in-view", "leaving", "nut"})
         EXPECT_EQ(log.count(unseen), 0) << unseen;
 }
 

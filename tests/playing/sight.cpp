@@ -32,9 +32,8 @@ const std::set<std::string_view> stillExcused{
     // Cards.
     "MENU-WIN",
     // Scenes.
-    "apple-picking", "cloud-hopping", "garden-harvest", "hedgehog-race", "leaf-sailing", "picnic-plates",
-    "scene-1", "scene-10A", "scene-11", "scene-1A", "scene-2A", "scene-6", "scene-6A", "scene-8", "snowballs",
-    "swamp-dash", "swamp-hop", "vine-crossing", "wild-honey"};
+    "apple-picking", "garden-harvest", "hedgehog-race", "leaf-sailing", "scene-1", "scene-11", "scene-1A",
+    "scene-2A", "scene-6", "scene-6A", "scene-8", "swamp-dash", "swamp-hop", "vine-crossing", "wild-honey"};
 
 constexpr float unseen = 0.05f; ///< Alpha below which a picture is not seen at all.
 /// Alpha below which a thing does not count: it is fading away, as a found thing does when it flies
@@ -191,18 +190,21 @@ public:
         int id;
         std::string name;
         Box box;
+        bool mayPassTheEdge;
     };
 
-    explicit LevelLook(const Object& level) : level(level) { visit(level, std::nullopt); }
+    explicit LevelLook(const Object& level) : level(level) { visit(level, std::nullopt, false); }
 
     std::vector<Thing> things;
     std::vector<Cover> covers;
 
 private:
     /// `owner` is the thing whose box the object's picture joins.
-    void visit(const Object& object, std::optional<std::size_t> owner) {
-        if (!object.isActive() || object.get<MayPassUnder>() || isEffect(object))
+    void visit(const Object& object, std::optional<std::size_t> owner, bool mayPassTheEdge) {
+        const Ref<MayPassUnder> mayPass = object.get<MayPassUnder>();
+        if (!object.isActive() || (mayPass && !mayPass->edgeOnly) || isEffect(object))
             return;
+        mayPassTheEdge = mayPassTheEdge || mayPass;
         if (isControl(object))
             return addControl(object);
         if (isHud(object))
@@ -211,12 +213,12 @@ private:
             return;
         if (&object != &level && mustBeSeen(object)) {
             owner = things.size();
-            things.push_back({object.id(), nameBelow(object, level), {}});
+            things.push_back({object.id(), nameBelow(object, level), {}, mayPassTheEdge});
         }
         if (const auto box = owner ? pictureBox(object, fading) : std::nullopt; box && !isBackdrop(*box))
             things[*owner].box.add(*box);
         for (const Ref<Object>& child : object.children())
-            visit(*child, owner);
+            visit(*child, owner, mayPassTheEdge);
     }
 
     void addControl(const Object& control) {
@@ -296,8 +298,9 @@ void SightCheck::lookAtPlay(const Object& level, float seconds) {
         const bool isPassing = last != lastCentres.end() &&
                                glm::distance(last->second, thing.box.centre()) >= passingSpeed * seconds;
         const auto [covered, cover] = coveredArea(shown, look.covers);
-        const float beyond = isPassing ? 0 : thing.box.area() - shown.area();
-        const float share = (covered + beyond) / (isPassing ? shown.area() : thing.box.area());
+        const bool isEdgeLeftOut = isPassing || thing.mayPassTheEdge;
+        const float beyond = isEdgeLeftOut ? 0 : thing.box.area() - shown.area();
+        const float share = (covered + beyond) / (isEdgeLeftOut ? shown.area() : thing.box.area());
         if (share > mostly)
             note(thing.id, thing.name, "hidden by " + (beyond > covered ? "the screen's edge" : cover), share,
                  seconds);

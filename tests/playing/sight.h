@@ -13,7 +13,8 @@
 // across the screen at `passingSpeed` or more is passing the edge rather than standing at it: then
 // only the controls and the HUD count, out of the part that is on the screen. A finding is a thing
 // mostly hidden for longer than `blink` of play, without a break. A thing that carries
-// `MayPassUnder`, or hangs below one, is left out: the scene says that it may pass under.
+// `MayPassUnder`, or hangs below one, is left out: the scene says that it may pass under. With
+// `edgeOnly`, only the screen's edge is left out for it, as for a thing that is passing.
 //
 // On a card, a finding is a text with an effect's picture (confetti, sparkles) in front of its box
 // for longer than a blink.

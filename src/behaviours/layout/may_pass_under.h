@@ -7,5 +7,8 @@
 /// the layout leave the thing and what hangs below it out.
 class MayPassUnder : public Component {
 public:
-    COMPONENT(MayPassUnder, Component)
+    /// Only the screen's edge, beyond which the way ahead of a scrolling course waits; the controls
+    /// and the HUD must still keep clear of it.
+    bool edgeOnly = false;
+    COMPONENT(MayPassUnder, Component, edgeOnly)
 };
