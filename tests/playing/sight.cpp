@@ -32,8 +32,8 @@ const std::set<std::string_view> stillExcused{
     // Cards.
     "MENU-WIN",
     // Scenes.
-    "apple-picking", "garden-harvest", "hedgehog-race", "leaf-sailing", "scene-1", "scene-11", "scene-1A",
-    "scene-2A", "scene-6", "scene-6A", "scene-8", "swamp-dash", "swamp-hop", "vine-crossing", "wild-honey"};
+    "garden-harvest", "hedgehog-race", "leaf-sailing", "scene-1", "scene-11", "scene-1A", "scene-2A",
+    "scene-6", "scene-6A", "scene-8", "swamp-dash", "swamp-hop", "vine-crossing", "wild-honey"};
 
 constexpr float unseen = 0.05f; ///< Alpha below which a picture is not seen at all.
 /// Alpha below which a thing does not count: it is fading away, as a found thing does when it flies
