@@ -54,6 +54,13 @@ struct Box {
     Box within(const Box& other) const { return {glm::max(low, other.low), glm::min(high, other.high)}; }
 };
 
+/// Where a piece of an effect is solid: the points of a star, the corners of a turned scrap and the
+/// hollow of a ring leave the rest of its box bare.
+Box middleHalf(const Box& box) {
+    const Vec2 quarter = (box.high - box.low) / 4.0f;
+    return {box.low + quarter, box.high - quarter};
+}
+
 struct Cover {
     Box box;
     std::string name;
@@ -313,7 +320,7 @@ void SightCheck::lookAtCards(float seconds) {
     for (const Ref<Burst>& burst : Scene::findAll<Burst>())
         for (const Ref<Object>& piece : burst->object().children())
             if (const auto box = piece->isActive() ? pictureBox(*piece) : std::nullopt)
-                pieces.emplace_back(*box, piece.get());
+                pieces.emplace_back(middleHalf(*box), piece.get());
     if (pieces.empty())
         return;
     for (const Ref<Menu>& card : Scene::findAll<Menu>()) {

@@ -16,8 +16,9 @@
 // `MayPassUnder`, or hangs below one, is left out: the scene says that it may pass under. With
 // `edgeOnly`, only the screen's edge is left out for it, as for a thing that is passing.
 //
-// On a card, a finding is a text with an effect's picture (confetti, sparkles) in front of its box
-// for longer than a blink.
+// On a card, a finding is a text with an effect's piece (a scrap of confetti, a sparkle) over its
+// letters, in front of the card, for longer than a blink. A piece counts by the middle half of its
+// box, where it is solid.
 
 #include "engine/scene/object.h"
 
