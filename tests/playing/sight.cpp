@@ -25,15 +25,13 @@
 
 namespace {
 
-/// Scenes and cards whose findings are being mended at present. Their findings are printed but not
-/// logged as errors, so that the runs pass meanwhile; once one is mended it leaves this list, and once the
-/// list is empty it goes. The rule is never loosened instead.
+/// Scenes and cards (such as "MENU-WIN") whose findings are being mended at present. Their findings
+/// are printed but not logged as errors, so that the runs pass meanwhile; once one is mended it
+/// leaves this list, and once the list is empty it goes. The rule is never loosened instead.
 const std::set<std::string_view> stillExcused{
-    // Cards.
-    "MENU-WIN",
-    // Scenes.
-    "garden-harvest", "hedgehog-race", "leaf-sailing", "scene-1", "scene-11", "scene-1A", "scene-2A",
-    "scene-6", "scene-6A", "scene-8", "swamp-dash", "swamp-hop", "vine-crossing", "wild-honey"};
+    "garden-harvest", "hedgehog-race", "leaf-sailing", "scene-1",       "scene-11",   "scene-1A",
+    "scene-2A",       "scene-6A",      "scene-8",      "vine-crossing", "wild-honey",
+};
 
 constexpr float unseen = 0.05f; ///< Alpha below which a picture is not seen at all.
 /// Alpha below which a thing does not count: it is fading away, as a found thing does when it flies
