@@ -7,11 +7,14 @@
 int main(int argc, char** argv) try {
     std::string scene;
     bool memory = false;
+    bool painting = false;
     int sprites = 0;
     int frames = 120;
     CommandLine commandLine(
         "Measures every scene of the game, or how fast the engine moves and draws sprites.");
     commandLine.add("--scene", scene, "Measure only this scene");
+    commandLine.add("--painting", painting,
+                    "With --scene, measure only its overdraw and painting (set LP_NUM_THREADS=1 first)");
     commandLine.add("--memory", memory, "Measure the peak memory over the story instead");
     commandLine.add("--sprites", sprites, "Draw this many sprites instead");
     commandLine.add("--frames", frames, "For how many frames to draw the sprites");
@@ -23,7 +26,7 @@ int main(int argc, char** argv) try {
     else if (memory)
         measureMemory();
     else
-        measureScenes(scene);
+        measureScenes(scene, painting);
 } catch (const std::exception& failure) {
     fmt::print(stderr, "bench: {}\n", failure.what());
     return 1;

@@ -8,8 +8,9 @@
 
 /// A frame of many moving, turning, translucent sprites.
 void measureSprites(int sprites, int frames);
-/// Every playable scene, or the one that is named, as its winning player plays it.
-void measureScenes(const std::string& only);
+/// Every playable scene, or the one that is named, as its winning player plays it. `painting`
+/// measures only the overdraw and the painting time of that one, in the present process.
+void measureScenes(const std::string& only, bool painting = false);
 /// The peak memory after each of two laps through the story's levels.
 void measureMemory();
 

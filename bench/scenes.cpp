@@ -14,6 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
+#include <cstdio>
 #include <ctime>
 
 namespace {
@@ -43,6 +45,36 @@ double measureLoad(Hand& hand, const RecordLevel& level) {
     return milliseconds(CLOCK_MONOTONIC) - start;
 }
 
+/// Frames between two measured paintings: painting each in software would take long.
+constexpr int framesBetweenPaintings = 20;
+/// Leaves out the first pictures, which upload the level's textures.
+constexpr int firstPaintedFrame = 30;
+
+/// The overdraw and the painting time, from a process of their own with one raster thread.
+struct Painting {
+    double overdraw = 0;
+    double paintMs = 0;
+};
+
+Painting measurePaintingApart(const std::string& scene) {
+    std::array<char, PATH_MAX> program{};
+    if (readlink("/proc/self/exe", program.data(), program.size() - 1) < 0)
+        throw std::runtime_error("cannot find the bench's own program");
+    const std::string command =
+        fmt::format("LP_NUM_THREADS=1 '{}' --scene '{}' --painting", program.data(), scene);
+    FILE* child = popen(command.c_str(), "r");
+    if (!child)
+        throw std::runtime_error("cannot measure the painting of " + scene);
+    Painting painting;
+    std::array<char, 512> line{};
+    const bool read = fgets(line.data(), line.size(), child) &&
+                      std::sscanf(line.data(), R"({"scene": "%*[^"]", "overdraw": %lf, "paint_ms": %lf)",
+                                  &painting.overdraw, &painting.paintMs) == 2;
+    if (pclose(child) != 0 || !read)
+        throw std::runtime_error("could not measure the painting of " + scene);
+    return painting;
+}
+
 void measureScene(const Playable& playable) {
     const ScratchFolder account;
     const ResultWatch results;
@@ -60,17 +92,46 @@ void measureScene(const Playable& playable) {
     };
     LevelRun(hand, results, playable, 1).play(PlayerKind::win);
 
-    fmt::print(R"({{"scene": "{}", "cpu_ms_p99": {:.3f}, "draw_calls": {}, "load_ms": {:.1f}}})"
+    const Painting painting = measurePaintingApart(playable.scene);
+    fmt::print(R"({{"scene": "{}", "cpu_ms_p99": {:.3f}, "draw_calls": {}, "load_ms": {:.1f}, )"
+               R"("overdraw": {:.2f}, "paint_ms": {:.1f}}})"
                "\n",
-               playable.scene, percentile(cpuMs, 99), drawCalls, loadMs);
+               playable.scene, percentile(cpuMs, 99), drawCalls, loadMs, painting.overdraw, painting.paintMs);
+}
+
+/// Paints every so many frames of the level, timing the painting by the processor time of the
+/// whole process, which includes the driver's raster threads.
+void measurePainting(const Playable& playable) {
+    const ScratchFolder account;
+    const ResultWatch results;
+    Headless::get().resize(1366, 768);
+    Hand hand;
+    measureLoad(hand, playable.level);
+
+    std::vector<double> overdraw, paintMs;
+    int frame = 0;
+    hand.afterFrame = [&] {
+        if (++frame < firstPaintedFrame || frame % framesBetweenPaintings != 0)
+            return;
+        const DrawList& list = Renderer::compose();
+        const double start = milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+        Renderer::paint(list);
+        Renderer::finishPainting();
+        paintMs.push_back(milliseconds(CLOCK_PROCESS_CPUTIME_ID) - start);
+        overdraw.push_back(Renderer::overdraw(list));
+    };
+    LevelRun(hand, results, playable, 1).play(PlayerKind::win);
+    fmt::print(R"({{"scene": "{}", "overdraw": {:.3f}, "paint_ms": {:.2f}}})"
+               "\n",
+               playable.scene, percentile(overdraw, 50), percentile(paintMs, 50));
 }
 
 } // namespace
 
-void measureScenes(const std::string& only) {
+void measureScenes(const std::string& only, bool painting) {
     Content::mount();
     if (!only.empty())
-        return measureScene(Playable::named(only));
+        return painting ? measurePainting(Playable::named(only)) : measureScene(Playable::named(only));
     // Each in a fresh process, so that none finds its files loaded by an earlier one.
     for (const Playable& playable : Playable::all()) {
         if (fork() == 0) {

@@ -39,6 +39,9 @@ void main() {
     texel = texel.a >= cutoff ? texel / texel.a : vec4(0.0);
 #endif
     result = texel * color;
+#ifdef COUNTS
+    result = vec4(1.0 / 255.0); // Added up by the blending.
+#endif
 })";
 
 void attachShader(GLuint program, GLenum stage, const char* defines, const char* source) {
@@ -80,9 +83,13 @@ void stream(GLenum target, std::span<const T> data) {
 
 } // namespace
 
-GlPainter::Program::Program(bool cutsOff) : glName(glCreateProgram()) {
+GlPainter::Program::Program(bool cutsOff, bool counts) : glName(glCreateProgram()) {
     attachShader(glName, GL_VERTEX_SHADER, "", vertexSource);
-    attachShader(glName, GL_FRAGMENT_SHADER, cutsOff ? "#define CUTS_OFF\n" : "", fragmentSource);
+    attachShader(glName, GL_FRAGMENT_SHADER,
+                 counts    ? "#define COUNTS\n"
+                 : cutsOff ? "#define CUTS_OFF\n"
+                           : "",
+                 fragmentSource);
     link(glName);
     screenSizeUniform = glGetUniformLocation(glName, "screenSize");
     cutoffUniform = glGetUniformLocation(glName, "cutoff");
@@ -114,14 +121,18 @@ int GlPainter::paintWindow(const DrawList& list) {
 }
 
 int GlPainter::paintOffscreen(const DrawList& list) {
-    glBindFramebuffer(GL_FRAMEBUFFER, offscreenFrame);
-    if (const glm::ivec2 size(list.screenSize()); size != offscreenSize) {
-        offscreenSize = size;
-        glBindRenderbuffer(GL_RENDERBUFFER, offscreenPixels);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, offscreenPixels);
-    }
+    bindOffscreen(list.screenSize());
     return paint(list);
+}
+
+void GlPainter::bindOffscreen(glm::ivec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreenFrame);
+    if (size == offscreenSize)
+        return;
+    offscreenSize = size;
+    glBindRenderbuffer(GL_RENDERBUFFER, offscreenPixels);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, offscreenPixels);
 }
 
 void GlPainter::finish() const {
@@ -138,10 +149,23 @@ Image GlPainter::readOffscreen() const {
     return image;
 }
 
-int GlPainter::paint(const DrawList& list, glm::ivec2 corner) {
+double GlPainter::countPaintedPixels(const DrawList& list) {
+    bindOffscreen(list.screenSize());
+    glBlendFunc(GL_ONE, GL_ONE);
+    paint(list, {0, 0}, &counting);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const Image counts = readOffscreen();
+    double painted = 0;
+    for (const Pixel& pixel : counts.pixels())
+        painted += pixel.r;
+    return painted / static_cast<double>(counts.pixels().size());
+}
+
+int GlPainter::paint(const DrawList& list, glm::ivec2 corner, const Program* only) {
     const glm::ivec2 size(list.screenSize());
     glViewport(corner.x, corner.y, size.x, size.y);
-    glClearColor(list.background().r, list.background().g, list.background().b, 1);
+    const Color background = only ? Color{0, 0, 0, 0} : list.background();
+    glClearColor(background.r, background.g, background.b, only ? 0 : 1);
     glClear(GL_COLOR_BUFFER_BIT);
     stream(GL_ARRAY_BUFFER, list.vertices());
     stream(GL_ELEMENT_ARRAY_BUFFER, list.indices());
@@ -149,7 +173,7 @@ int GlPainter::paint(const DrawList& list, glm::ivec2 corner) {
     textures.beginPicture(list.batches());
     std::size_t offset = 0;
     for (const DrawList::Batch& batch : list.batches()) {
-        (batch.cutoff > 0 ? cutting : blending).use(list.screenSize(), batch.cutoff);
+        (only ? *only : batch.cutoff > 0 ? cutting : blending).use(list.screenSize(), batch.cutoff);
         textures.bind(batch.texture);
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(offset));

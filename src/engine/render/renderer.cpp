@@ -71,6 +71,10 @@ int Renderer::paint(const DrawList& list) {
     return Platform::current().hasAudience() ? gl.paintWindow(list) : gl.paintOffscreen(list);
 }
 
+double Renderer::overdraw(const DrawList& list) {
+    return painter().countPaintedPixels(list);
+}
+
 void Renderer::finishPainting() {
     painter().finish();
 }

@@ -11,6 +11,8 @@ const DrawList& compose();
 void addScene(DrawList& list);
 /// Draws a list to the window, or off screen when there is none; returns the number of draw calls.
 int paint(const DrawList& list);
+/// How many times the list paints each pixel of the screen, on average. For measuring.
+double overdraw(const DrawList& list);
 /// Waits until the driver has done all it was given, for those who time it.
 void finishPainting();
 
