@@ -1,6 +1,7 @@
 #include "atlas.h"
 
 #include "packing.h"
+#include "shape.h"
 
 #include <fmt/core.h>
 #include <pugixml.hpp>
@@ -30,20 +31,36 @@ std::string compress(const Bitmap& texture, const Slot& area) {
     return block;
 }
 
+/// Sixteen bits a value: the octagon, then the solid areas.
+std::string encodeShape(const std::optional<Shape>& shape) {
+    if (!shape)
+        return "";
+    std::vector<std::int16_t> values{};
+    for (const int value : {shape->left, shape->top, shape->right, shape->bottom, shape->lowSum,
+                            shape->highSum, shape->lowDifference, shape->highDifference})
+        values.push_back(static_cast<std::int16_t>(value));
+    for (const Slot& solid : shape->solids)
+        for (const int value : {solid.x, solid.y, solid.x + solid.width, solid.y + solid.height})
+            values.push_back(static_cast<std::int16_t>(value));
+    return std::string(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(std::int16_t));
+}
+
 /// What the engine's `FrameFile` reads.
 std::string encodeFrames(const Bitmap& texture, const std::vector<Slot>& slots) {
-    constexpr int wordsPerEntry = 6;
+    constexpr int wordsPerEntry = 8;
     const int count = static_cast<int>(slots.size());
     const int headerBytes = (1 + wordsPerEntry * count) * static_cast<int>(sizeof(std::int32_t));
-    std::vector<std::int32_t> header{count};
+    std::vector<std::int32_t> header{count | framesVersion << 24};
     std::string blocks;
     for (const Slot& slot : slots) {
         const Slot area{slot.x - gutter, slot.y - gutter, slot.width + 2 * gutter, slot.height + 2 * gutter};
         const std::string block = compress(texture, area);
+        const std::string shape = encodeShape(shapeOf(texture, area));
+        const int blockOffset = headerBytes + static_cast<int>(blocks.size());
         header.insert(header.end(),
-                      {area.x, area.y, area.width, area.height, headerBytes + static_cast<int>(blocks.size()),
-                       static_cast<int>(block.size())});
-        blocks += block;
+                      {area.x, area.y, area.width, area.height, blockOffset, static_cast<int>(block.size()),
+                       blockOffset + static_cast<int>(block.size()), static_cast<int>(shape.size())});
+        blocks += block + shape;
     }
     return std::string(reinterpret_cast<const char*>(header.data()), headerBytes) + blocks;
 }

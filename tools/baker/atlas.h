@@ -5,6 +5,9 @@
 
 namespace baker {
 
+/// The layout of the frames' file; the engine reads no other.
+constexpr int framesVersion = 2;
+
 /// Scene units; y grows upwards.
 struct Pair {
     double x = 0, y = 0;

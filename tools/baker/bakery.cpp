@@ -3,6 +3,8 @@
 #include "drawing.h"
 #include "glyphs.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <atomic>
 #include <functional>
@@ -64,7 +66,8 @@ std::vector<Job> listJobs(const Order& order, const Library& library) {
 bool bakeIfStale(const Job& job, const Order& order) {
     const AtlasFiles files(order.output, job.atlas);
     const Ingredients ingredients = job.gather();
-    const std::string stamp = fingerprint(order.recipe) + " " + fingerprint(ingredients.contents);
+    const std::string stamp =
+        fmt::format("{} {} {}", fingerprint(order.recipe), fingerprint(ingredients.contents), framesVersion);
     if (exists(files.texture) && exists(files.frames) && exists(files.description) &&
         exists(files.material) && exists(files.stamp) && readFile(files.stamp) == stamp)
         return false;

@@ -7,6 +7,13 @@
 
 namespace {
 
+/// Shares of the screen that a picture must cover for its shape, or for its solid areas, to be worth
+/// the work and the triangles: smaller ones are drawn whole and blended.
+constexpr float leastShareTrimmed = 0.005f, leastShareSolid = 0.2f;
+/// Up to this many texels a pixel, the painter's lean of half a level to the finer mipmap keeps
+/// every pixel on the finest one, so that sampling without mipmaps gives the same colours.
+constexpr float mostTexelsPerPixelSharp = 1.4f;
+
 Pixel premultiplied(Color color) {
     // Written so that a channel that is not a number comes out as 0.
     const auto share = [](float channel) { return channel > 0 ? std::min(channel, 1.0f) : 0; };
@@ -20,12 +27,63 @@ bool isWellFormed(const Mesh& mesh) {
            std::ranges::max(mesh.triangles) < mesh.vertices.size();
 }
 
+/// Only for a parallelogram in both, whose triangles are those of `Mesh::quad`.
+std::optional<DrawList::Mapping> mappingOf(std::span<const DrawList::Vertex> corners, const Mesh& mesh) {
+    constexpr std::uint16_t quadTriangles[] = {0, 1, 2, 0, 2, 3};
+    if (corners.size() != 4 || !std::ranges::equal(mesh.triangles, quadTriangles))
+        return {};
+    const std::vector<Vec2>& uv = mesh.uvs;
+    const Vec2 p0 = corners[0].position, p1 = corners[1].position, p3 = corners[3].position;
+    const bool isParallelogram = glm::length(p0 + corners[2].position - p1 - p3) < 0.01f &&
+                                 glm::length(uv[0] + uv[2] - uv[1] - uv[3]) < 1e-5f;
+    const glm::mat2 uvAxes(uv[1] - uv[0], uv[3] - uv[0]);
+    if (!isParallelogram || std::abs(glm::determinant(uvAxes)) < 1e-12f)
+        return {};
+    return DrawList::Mapping{p0, uv[0], glm::mat2(p1 - p0, p3 - p0) * glm::inverse(uvAxes)};
+}
+
+/// The most texels of the texture that a pixel of the screen spans in any direction.
+float texelsPerPixel(const DrawList::Mapping& mapping, Vec2 textureSize) {
+    const glm::mat2 perTexel = mapping.axes * glm::mat2(1 / textureSize.x, 0, 0, 1 / textureSize.y);
+    // The smaller singular value: how much the mapping shrinks a texel at most.
+    const float squares = glm::dot(perTexel[0], perTexel[0]) + glm::dot(perTexel[1], perTexel[1]);
+    const float determinant = glm::determinant(perTexel);
+    const float smallest = std::sqrt(std::max(
+        0.0f, (squares - std::sqrt(std::max(0.0f, squares * squares - 4 * determinant * determinant))) / 2));
+    return smallest > 0 ? 1 / smallest : std::numeric_limits<float>::infinity();
+}
+
+/// Keeps `a x + b y <= c`.
+struct HalfPlane {
+    float a, b, c;
+};
+
+using Polygon = std::vector<Vec2>;
+
+/// Clips a convex polygon.
+void clip(Polygon& polygon, HalfPlane plane, Polygon& spare) {
+    spare.clear();
+    const auto inside = [&](Vec2 p) { return plane.a * p.x + plane.b * p.y - plane.c; };
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        const float fromSide = inside(from), toSide = inside(to);
+        if (fromSide <= 0)
+            spare.push_back(from);
+        if ((fromSide < 0 && toSide > 0) || (fromSide > 0 && toSide < 0))
+            spare.push_back(from + (to - from) * (fromSide / (fromSide - toSide)));
+    }
+    polygon.swap(spare);
+}
+
 } // namespace
 
-void DrawList::begin(Vec2 screenSize) {
+void DrawList::begin(Vec2 screenSize, bool splitsOpaque) {
     FrameCache::get().beginPicture();
     screen = screenSize;
     backdrop = {0, 0, 0, 1};
+    splitting = splitsOpaque;
+    meshCount = 0;
+    opaqueBatches = 0;
     batchList.clear();
     vertexList.clear();
     indexList.clear();
@@ -45,18 +103,40 @@ void DrawList::addMesh(const Mesh& mesh, const Mat4& toScreen, const Paint& pain
     if (!addVertices(mesh, toScreen, tint))
         return;
     const Texture* texture = paint.texture;
+    Batch batch{texture, 0, paint.cutoff, 0};
+    bool trimmed = false;
     if (texture) {
         const FrameCache::Place place = FrameCache::get().place(*texture, mesh.uvs);
+        if (const auto mapping = mappingOf(std::span(vertexList).subspan(firstVertex), mesh)) {
+            const float texels = texelsPerPixel(*mapping, texture->size());
+            batch.magnified = texels <= mostTexelsPerPixelSharp;
+            const float share = std::abs(glm::determinant(
+                                    glm::mat2(vertexList[firstVertex + 1].position - mapping->corner,
+                                              vertexList[firstVertex + 3].position - mapping->corner))) /
+                                (screen.x * screen.y);
+            // Pages have mipmaps down to a quarter, whose filtering stays within a shape's margins.
+            trimmed = place.shape && share >= leastShareTrimmed;
+            if (trimmed)
+                trimToShape(*mapping, *texture, *place.shape, firstVertex,
+                            splitting && tint.a == 255 && share >= leastShareSolid);
+        }
         for (Vertex& vertex : std::span(vertexList).subspan(firstVertex))
             vertex.uv = vertex.uv * place.scale + place.offset;
-        texture = place.texture;
+        batch.texture = place.texture;
+        batch.textureRevision = place.texture->revision();
     }
-    const Batch batch{texture, texture ? texture->revision() : 0, paint.cutoff,
-                      static_cast<int>(mesh.triangles.size())};
-    pieces.push_back({depth, static_cast<int>(indexList.size()), batch});
-    append(batch);
-    for (const std::uint16_t index : mesh.triangles)
-        indexList.push_back(firstVertex + index);
+
+    if (!trimmed) {
+        shapeIndices.clear();
+        for (const std::uint16_t index : mesh.triangles)
+            shapeIndices.push_back(firstVertex + index);
+        solidIndices.clear();
+    }
+    addPiece(depth, static_cast<int>(firstVertex), shapeIndices, batch);
+    Batch solid = batch;
+    solid.opaque = true;
+    addPiece(depth, static_cast<int>(firstVertex), solidIndices, solid);
+    ++meshCount;
 }
 
 void DrawList::addRect(Rect area, const Paint& paint, Rect textureArea) {
@@ -65,14 +145,26 @@ void DrawList::addRect(Rect area, const Paint& paint, Rect textureArea) {
 
 void DrawList::sortByDepth() {
     std::ranges::stable_sort(pieces, std::greater{}, &Piece::depth);
+}
+
+void DrawList::finish() {
+    setDepths();
     batchList.clear();
     spareIndices.clear();
-    for (Piece& piece : pieces) {
-        const auto first = indexList.begin() + piece.firstIndex;
-        piece.firstIndex = static_cast<int>(spareIndices.size());
-        spareIndices.insert(spareIndices.end(), first, first + piece.batch.indexCount);
-        append(piece.batch);
-    }
+    opaqueBatches = 0;
+    // The opaque ones front to back, grouped by how they are drawn: the depth test keeps the front one.
+    solidPieces.clear();
+    std::ranges::copy_if(pieces, std::back_inserter(solidPieces), &Batch::opaque, &Piece::batch);
+    std::ranges::stable_sort(solidPieces, [](const Piece& a, const Piece& b) {
+        return std::tie(a.batch.texture, a.batch.cutoff, a.batch.magnified, b.mesh) <
+               std::tie(b.batch.texture, b.batch.cutoff, b.batch.magnified, a.mesh);
+    });
+    for (const Piece& piece : solidPieces)
+        append(piece);
+    opaqueBatches = static_cast<int>(batchList.size());
+    for (const Piece& piece : pieces)
+        if (!piece.batch.opaque)
+            append(piece);
     indexList.swap(spareIndices);
 }
 
@@ -90,7 +182,7 @@ bool DrawList::addVertices(const Mesh& mesh, const Mat4& toScreen, Pixel tint) {
         const Vec2 position = origin + xAxis * local.x + yAxis * local.y + zAxis * local.z;
         low = glm::min(low, position);
         high = glm::max(high, position);
-        vertexList.push_back({position, mesh.uvs[i], tint});
+        vertexList.push_back({position, 0, mesh.uvs[i], tint});
     }
     const bool onScreen = high.x > 0 && high.y > 0 && low.x < screen.x && low.y < screen.y;
     if (!onScreen)
@@ -98,10 +190,105 @@ bool DrawList::addVertices(const Mesh& mesh, const Mat4& toScreen, Pixel tint) {
     return onScreen;
 }
 
-void DrawList::append(const Batch& batch) {
-    if (!batchList.empty() && batchList.back().texture == batch.texture &&
-        batchList.back().cutoff == batch.cutoff)
-        batchList.back().indexCount += batch.indexCount;
-    else
+void DrawList::trimToShape(const Mapping& mapping, const Texture& atlas, const FrameFile::Shape& shape,
+                           std::uint32_t firstVertex, bool mayBeSolid) {
+    const auto corners = std::span(vertexList).subspan(firstVertex);
+    std::array<Vec2, 4> uvs;
+    std::ranges::transform(corners, uvs.begin(), &Vertex::uv);
+    const Pixel tint = corners[0].tint;
+    const Vec2 size = atlas.size();
+    // Shapes are in pixels of the atlas from its top left.
+    const auto toPixels = [&](Vec2 uv) { return Vec2(uv.x, 1 - uv.y) * size; };
+    const auto toUv = [&](Vec2 pixels) { return Vec2(pixels.x / size.x, 1 - pixels.y / size.y); };
+    Polygon quad, polygon, spare;
+    for (const Vec2& uv : uvs)
+        quad.push_back(toPixels(uv));
+    vertexList.resize(firstVertex);
+
+    const auto addPolygon = [&](std::vector<std::uint32_t>& indices) {
+        const auto first = static_cast<std::uint32_t>(vertexList.size());
+        for (const Vec2& point : polygon) {
+            const Vec2 uv = toUv(point);
+            vertexList.push_back({mapping(uv), 0, uv, tint});
+        }
+        for (std::uint32_t i = 2; i < polygon.size(); ++i)
+            indices.insert(indices.end(), {first, first + i - 1, first + i});
+    };
+    const auto clipBy = [&](std::initializer_list<HalfPlane> planes) {
+        polygon = quad;
+        for (const HalfPlane& plane : planes)
+            clip(polygon, plane, spare);
+    };
+
+    shapeIndices.clear();
+    solidIndices.clear();
+    const auto within = [&](const Rect& area) {
+        return std::ranges::all_of(quad, [&](Vec2 point) { return area.contains(point); });
+    };
+    if (mayBeSolid) {
+        // A piece of a solid area, such as a tile of a backdrop, needs no blended edge.
+        if (const auto solid = std::ranges::find_if(shape.solids, within); solid != shape.solids.end()) {
+            polygon = quad;
+            return addPolygon(solidIndices);
+        }
+    }
+    clipBy({{-1, 0, -shape.left},
+            {1, 0, shape.right},
+            {0, -1, -shape.top},
+            {0, 1, shape.bottom},
+            {-1, -1, -shape.lowSum},
+            {1, 1, shape.highSum},
+            {-1, 1, -shape.lowDifference},
+            {1, -1, shape.highDifference}});
+    addPolygon(shapeIndices);
+    if (mayBeSolid)
+        for (const Rect& solid : shape.solids) {
+            clipBy({{-1, 0, -solid.x},
+                    {1, 0, solid.x + solid.width},
+                    {0, -1, -solid.y},
+                    {0, 1, solid.y + solid.height}});
+            addPolygon(solidIndices);
+        }
+}
+
+void DrawList::addPiece(float depth, int firstVertex, std::span<const std::uint32_t> indices,
+                        const Batch& batch) {
+    if (indices.empty())
+        return;
+    Piece& piece =
+        pieces.emplace_back(Piece{depth, meshCount, static_cast<int>(indexList.size()), firstVertex,
+                                  static_cast<int>(vertexList.size()) - firstVertex, batch});
+    piece.batch.indexCount = static_cast<int>(indices.size());
+    indexList.insert(indexList.end(), indices.begin(), indices.end());
+}
+
+void DrawList::setDepths() {
+    // Each mesh's pieces lie together, in the order of drawing.
+    int rank = 0, lastMesh = -1;
+    const float step = 1.0f / static_cast<float>(meshCount + 1);
+    for (const Piece& piece : pieces) {
+        if (piece.mesh != lastMesh) {
+            lastMesh = piece.mesh;
+            ++rank;
+        }
+        const float depth = 1 - static_cast<float>(rank) * step;
+        for (Vertex& vertex : std::span(vertexList).subspan(piece.firstVertex, piece.vertexCount))
+            vertex.depth = depth;
+    }
+}
+
+void DrawList::append(const Piece& piece) {
+    const auto first = indexList.begin() + piece.firstIndex;
+    spareIndices.insert(spareIndices.end(), first, first + piece.batch.indexCount);
+    const Batch& batch = piece.batch;
+    Batch* last = batchList.empty() ? nullptr : &batchList.back();
+    // Mipmaps give every piece its usual picture, so a draw call is not split for the sharper way,
+    // except among the opaque ones, which may come in any order.
+    if (last && last->texture == batch.texture && last->cutoff == batch.cutoff &&
+        last->opaque == batch.opaque && (!batch.opaque || last->magnified == batch.magnified)) {
+        last->indexCount += batch.indexCount;
+        last->magnified &= batch.magnified;
+    } else {
         batchList.push_back(batch);
+    }
 }

@@ -10,12 +10,18 @@ struct Paint {
     float cutoff = 0;
 };
 
-/// All triangles of one picture, back to front, in screen pixels from the lower left corner.
-/// Neighbours that share a texture and a cutoff join into one batch, whatever their colours.
+/// All triangles of one picture, in screen pixels from the lower left corner. Neighbours that share
+/// a texture, a cutoff and a way of sampling join into one batch, whatever their colours.
+///
+/// A picture from an atlas is drawn only where its shape lies, and where it is surely opaque it is
+/// drawn apart: such batches come first, front to back, and write the depth of their mesh, so that
+/// what they hide is never painted. The others follow back to front, blended, behind the depth test.
+/// The result is what painting every mesh in order would give.
 class DrawList {
 public:
     struct Vertex {
         Vec2 position;
+        float depth; ///< From 0 in front to 1 at the back: the mesh's place in the order.
         Vec2 uv;
         Pixel tint; ///< Premultiplied.
         bool operator==(const Vertex&) const = default;
@@ -26,11 +32,16 @@ public:
         std::uint64_t textureRevision;
         float cutoff;
         int indexCount;
+        /// Drawn at its texture's own size or larger, so that mipmaps would change nothing.
+        bool magnified = false;
+        /// Its pixels are all opaque: drawn unblended, writing the depth.
+        bool opaque = false;
         bool operator==(const Batch&) const = default;
     };
 
-    /// Empties the list for a new picture, keeping its memory.
-    void begin(Vec2 screenSize);
+    /// Empties the list for a new picture, keeping its memory. Without `splitsOpaque` every mesh is
+    /// blended, for a screen with no depth buffer.
+    void begin(Vec2 screenSize, bool splitsOpaque = true);
     void setBackground(Color color) { backdrop = color; }
 
     /// The mesh's depth is the z that `toScreen` gives its origin. It is left out when that is
@@ -38,8 +49,13 @@ public:
     void addMesh(const Mesh& mesh, const Mat4& toScreen, const Paint& paint);
     /// The texture's (0, 0) is its lower left corner.
     void addRect(Rect area, const Paint& paint, Rect textureArea = {0, 0, 1, 1});
-    /// Puts what has been added in order, deepest first; equal depths keep their order.
+    /// Puts what has been added in order, deepest first; equal depths keep their order. What is
+    /// added later is drawn in front.
     void sortByDepth();
+    /// Makes the batches, in the order of drawing, once all has been added; what reads them needs it.
+    void finish();
+    /// True when some batch is opaque.
+    bool hasOpaque() const { return opaqueBatches > 0; }
 
     Vec2 screenSize() const { return screen; }
     Color background() const { return backdrop; }
@@ -50,23 +66,45 @@ public:
     /// Equal lists give the same picture.
     bool operator==(const DrawList& other) const;
 
+    /// How a rectangle's texture coordinates map to the screen: `corner + axes * (uv - cornerUv)`.
+    struct Mapping {
+        Vec2 corner, cornerUv;
+        glm::mat2 axes;
+
+        Vec2 operator()(Vec2 uv) const { return corner + axes * (uv - cornerUv); }
+    };
+
 private:
-    /// One mesh, as a batch of its own.
+    /// A mesh's triangles that are drawn in one way, as a batch of their own.
     struct Piece {
         float depth;
+        int mesh; ///< Counts the meshes in the order they were added.
         int firstIndex;
+        int firstVertex, vertexCount;
         Batch batch;
     };
 
     /// False, and nothing added, when all lie beyond one edge of the screen.
     bool addVertices(const Mesh& mesh, const Mat4& toScreen, Pixel tint);
-    void append(const Batch& batch);
+    /// Replaces the vertices of a rectangle of an atlas's frame, from `firstVertex` on, by those of
+    /// its shape, whose triangles go to `shapeIndices`, and of its solid areas, to `solidIndices`.
+    void trimToShape(const Mapping& mapping, const Texture& atlas, const FrameFile::Shape& shape,
+                     std::uint32_t firstVertex, bool mayBeSolid);
+    void addPiece(float depth, int firstVertex, std::span<const std::uint32_t> indices, const Batch& batch);
+    void append(const Piece& piece);
+    /// Sets each vertex's depth from its mesh's place among all.
+    void setDepths();
 
     Vec2 screen;
     Color backdrop;
+    bool splitting = true;
+    int meshCount = 0;
+    int opaqueBatches = 0;
     std::vector<Batch> batchList;
     std::vector<Vertex> vertexList;
     std::vector<std::uint32_t> indexList;
     std::vector<Piece> pieces;
     std::vector<std::uint32_t> spareIndices; ///< Room for the sorting.
+    std::vector<std::uint32_t> shapeIndices, solidIndices;
+    std::vector<Piece> solidPieces; ///< Room for ordering the opaque ones.
 };

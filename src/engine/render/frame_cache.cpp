@@ -28,7 +28,7 @@ bool isSmall(const FrameFile::Entry& frame) {
 FrameCache::Place mapping(const Texture& atlas, const FrameFile::Entry& frame, const Texture& page,
                           glm::ivec2 corner) {
     const Vec2 shift(corner.x - frame.x, (page.height() - corner.y) - (atlas.height() - frame.y));
-    return {&page, atlas.size() / page.size(), shift / page.size()};
+    return {&page, atlas.size() / page.size(), shift / page.size(), atlas.frames()->shapeOf(frame)};
 }
 
 } // namespace

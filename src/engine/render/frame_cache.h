@@ -14,6 +14,8 @@ public:
         const Texture* texture;
         Vec2 scale{1, 1};
         Vec2 offset{0, 0};
+        /// Of the frame, where it is known, in pixels of the atlas.
+        const FrameFile::Shape* shape = nullptr;
     };
 
     /// The one that all draw lists share.

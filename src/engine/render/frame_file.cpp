@@ -9,6 +9,9 @@
 namespace {
 
 constexpr std::uint32_t mostFrames = 0xffff;
+constexpr int versionShift = 24;
+/// The octagon's eight sides, then four sides for each solid area; all 16-bit.
+constexpr std::uint32_t hullValues = 8, solidValues = 4;
 
 bool holds(const FrameFile::Entry& frame, Vec2 low, Vec2 high) {
     const Vec2 corner(frame.x, frame.y);
@@ -32,12 +35,43 @@ bool readInto(std::ifstream& in, std::span<T> values) {
 
 FrameFile::FrameFile(std::filesystem::path path) : file(std::move(path)) {
     std::ifstream in(file, std::ios::binary);
-    std::uint32_t count = 0;
-    if (!readInto(in, std::span(&count, 1)) || count > mostFrames)
+    std::uint32_t header = 0;
+    if (!readInto(in, std::span(&header, 1)) || header >> versionShift != version)
+        return;
+    const std::uint32_t count = header & ((1u << versionShift) - 1);
+    if (count > mostFrames)
         return;
     entries.resize(count);
-    if (!readInto(in, std::span(entries)) || !std::ranges::all_of(entries, isPlausible))
+    if (readInto(in, std::span(entries)) && std::ranges::all_of(entries, isPlausible))
+        readShapes(in);
+    else
         entries.clear();
+}
+
+void FrameFile::readShapes(std::ifstream& in) {
+    shapes.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry& frame = entries[i];
+        const std::uint32_t valueCount = frame.shapeSize / sizeof(std::int16_t);
+        if (valueCount < hullValues || (valueCount - hullValues) % solidValues != 0)
+            continue;
+        std::vector<std::int16_t> values(valueCount);
+        in.seekg(frame.shapeOffset);
+        if (!readInto(in, std::span(values)))
+            continue;
+        const auto value = [&](int index) { return static_cast<float>(values[index]); };
+        Shape& shape = shapes[i].emplace(
+            Shape{value(0), value(1), value(2), value(3), value(4), value(5), value(6), value(7), {}});
+        for (std::size_t v = hullValues; v < values.size(); v += solidValues)
+            shape.solids.push_back({static_cast<float>(values[v]), static_cast<float>(values[v + 1]),
+                                    static_cast<float>(values[v + 2] - values[v]),
+                                    static_cast<float>(values[v + 3] - values[v + 1])});
+    }
+}
+
+const FrameFile::Shape* FrameFile::shapeOf(const Entry& frame) const {
+    const auto index = static_cast<std::size_t>(&frame - entries.data());
+    return index < shapes.size() && shapes[index] ? &*shapes[index] : nullptr;
 }
 
 const FrameFile::Entry* FrameFile::frameAround(Vec2 low, Vec2 high) const {

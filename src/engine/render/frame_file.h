@@ -5,15 +5,32 @@
 
 #include <array>
 #include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <vector>
 
 /// The frames of an atlas, each compressed by itself, so that showing one button does not cost the
-/// decoding of all. The baker writes one beside each texture: a count, that many `Entry`s, and then
-/// the frames' pixels as Zstandard blocks.
+/// decoding of all. The baker writes one beside each texture: a count with the format's version in
+/// its top byte, that many `Entry`s, and then each frame's pixels as a Zstandard block and its shape.
 class FrameFile {
 public:
+    /// Raised whenever the layout changes; a file of another version reads as having no frames.
+    static constexpr std::uint32_t version = 2;
+
     struct Entry {
-        std::int32_t x, y, width, height; ///< Pixels of the atlas from its top left, gutter included.
-        std::uint32_t offset, byteCount;  ///< In the file.
+        std::int32_t x, y, width, height;     ///< Pixels of the atlas from its top left, gutter included.
+        std::uint32_t offset, byteCount;      ///< In the file.
+        std::uint32_t shapeOffset, shapeSize; ///< In the file; a size of 0 for no known shape.
+    };
+
+    /// Where a frame's picture lies, in pixels of the atlas from its top left, so that less than its
+    /// whole rectangle need be drawn. The margins allow for filtering on mipmaps down to a quarter.
+    struct Shape {
+        /// The shape lies within an octagon: between `left` and `right`, `top` and `bottom`, and
+        /// where x + y and x - y lie between these.
+        float left, top, right, bottom, lowSum, highSum, lowDifference, highDifference;
+        /// Areas where every pixel is opaque, as are those around it.
+        std::vector<Rect> solids;
     };
 
     /// Has no frames when the file is missing or damaged.
@@ -23,10 +40,15 @@ public:
     const Entry* frameAround(Vec2 low, Vec2 high) const;
     /// Damaged pixels are logged and read as transparent.
     Image read(const Entry& frame) const;
+    /// Null when the frame's shape is not known.
+    const Shape* shapeOf(const Entry& frame) const;
 
 private:
+    void readShapes(std::ifstream& in);
+
     std::filesystem::path file;
     std::vector<Entry> entries;
+    std::vector<std::optional<Shape>> shapes; ///< One for each entry.
     /// Which frame was last found for a corner, by its hash: every sprite asks in every picture.
     mutable std::array<std::uint16_t, 256> guesses{};
 };

@@ -15,11 +15,12 @@ uniform vec2 screenSize;
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 tint;
+layout(location = 3) in float depth;
 out vec2 texturePoint;
 out vec4 color;
 
 void main() {
-    gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(position / screenSize * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);
     texturePoint = vec2(uv.x, 1.0 - uv.y); // Images are uploaded top row first.
     color = tint;
 })";
@@ -33,8 +34,12 @@ in vec4 color;
 out vec4 result;
 
 void main() {
+#ifdef SHARP
+    vec4 texel = texture(picture, texturePoint);
+#else
     // Leaning to the finer mipmap keeps small text crisp.
     vec4 texel = texture(picture, texturePoint, -0.5);
+#endif
 #ifdef CUTS_OFF
     texel = texel.a >= cutoff ? texel / texel.a : vec4(0.0);
 #endif
@@ -83,13 +88,14 @@ void stream(GLenum target, std::span<const T> data) {
 
 } // namespace
 
-GlPainter::Program::Program(bool cutsOff, bool counts) : glName(glCreateProgram()) {
+GlPainter::Program::Program(Shading shading, bool sharp) : glName(glCreateProgram()) {
+    std::string defines = sharp ? "#define SHARP\n" : "";
+    if (shading == Shading::cutting)
+        defines += "#define CUTS_OFF\n";
+    if (shading == Shading::counting)
+        defines += "#define COUNTS\n";
     attachShader(glName, GL_VERTEX_SHADER, "", vertexSource);
-    attachShader(glName, GL_FRAGMENT_SHADER,
-                 counts    ? "#define COUNTS\n"
-                 : cutsOff ? "#define CUTS_OFF\n"
-                           : "",
-                 fragmentSource);
+    attachShader(glName, GL_FRAGMENT_SHADER, defines.c_str(), fragmentSource);
     link(glName);
     screenSizeUniform = glGetUniformLocation(glName, "screenSize");
     cutoffUniform = glGetUniformLocation(glName, "cutoff");
@@ -108,10 +114,32 @@ GlPainter::GlPainter() {
     describeAttribute(0, 2, GL_FLOAT, offsetof(DrawList::Vertex, position));
     describeAttribute(1, 2, GL_FLOAT, offsetof(DrawList::Vertex, uv));
     describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, tint));
-    glEnable(GL_BLEND);
+    describeAttribute(3, 1, GL_FLOAT, offsetof(DrawList::Vertex, depth));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LESS);
     glGenFramebuffers(1, &offscreenFrame);
     glGenRenderbuffers(1, &offscreenPixels);
+    glGenRenderbuffers(1, &offscreenDepth);
+
+    // Without mipmaps a texture is read from one level, with no level to choose first.
+    glGenSamplers(1, &sharpSampler);
+    glSamplerParameteri(sharpSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(sharpSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sharpSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sharpSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+    GLint depthBits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                          &depthBits);
+    windowDepth = depthBits > 0;
+    glGetError(); // A context with no window at all may refuse the question.
+}
+
+const GlPainter::Program& GlPainter::program(Shading shading, bool sharp) {
+    std::optional<Program>& made = programs[static_cast<int>(shading) * 2 + sharp];
+    if (!made)
+        made.emplace(shading, sharp);
+    return *made;
 }
 
 int GlPainter::paintWindow(const DrawList& list) {
@@ -133,6 +161,9 @@ void GlPainter::bindOffscreen(glm::ivec2 size) {
     glBindRenderbuffer(GL_RENDERBUFFER, offscreenPixels);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, offscreenPixels);
+    glBindRenderbuffer(GL_RENDERBUFFER, offscreenDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, offscreenDepth);
 }
 
 void GlPainter::finish() const {
@@ -151,9 +182,7 @@ Image GlPainter::readOffscreen() const {
 
 double GlPainter::countPaintedPixels(const DrawList& list) {
     bindOffscreen(list.screenSize());
-    glBlendFunc(GL_ONE, GL_ONE);
-    paint(list, {0, 0}, &counting);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    paint(list, {0, 0}, true);
     const Image counts = readOffscreen();
     double painted = 0;
     for (const Pixel& pixel : counts.pixels())
@@ -161,23 +190,37 @@ double GlPainter::countPaintedPixels(const DrawList& list) {
     return painted / static_cast<double>(counts.pixels().size());
 }
 
-int GlPainter::paint(const DrawList& list, glm::ivec2 corner, const Program* only) {
+int GlPainter::paint(const DrawList& list, glm::ivec2 corner, bool counts) {
     const glm::ivec2 size(list.screenSize());
     glViewport(corner.x, corner.y, size.x, size.y);
-    const Color background = only ? Color{0, 0, 0, 0} : list.background();
-    glClearColor(background.r, background.g, background.b, only ? 0 : 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    const Color background = counts ? Color{0, 0, 0, 0} : list.background();
+    glClearColor(background.r, background.g, background.b, counts ? 0 : 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | (list.hasOpaque() ? GL_DEPTH_BUFFER_BIT : 0));
+    (list.hasOpaque() ? glEnable : glDisable)(GL_DEPTH_TEST);
+    glBlendFunc(GL_ONE, counts ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     stream(GL_ARRAY_BUFFER, list.vertices());
     stream(GL_ELEMENT_ARRAY_BUFFER, list.indices());
 
     textures.beginPicture(list.batches());
     std::size_t offset = 0;
     for (const DrawList::Batch& batch : list.batches()) {
-        (only ? *only : batch.cutoff > 0 ? cutting : blending).use(list.screenSize(), batch.cutoff);
+        setDrawing(batch, counts);
+        const Shading shading = counts             ? Shading::counting
+                                : batch.cutoff > 0 ? Shading::cutting
+                                                   : Shading::plain;
+        program(shading, batch.magnified).use(list.screenSize(), batch.cutoff);
         textures.bind(batch.texture);
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(offset));
         offset += batch.indexCount * sizeof(std::uint32_t);
     }
     return static_cast<int>(list.batches().size());
+}
+
+void GlPainter::setDrawing(const DrawList::Batch& batch, bool counts) const {
+    // Counting adds up every fragment, opaque or not.
+    (batch.opaque && !counts ? glDisable : glEnable)(GL_BLEND);
+    glDepthMask(batch.opaque ? GL_TRUE : GL_FALSE);
+    glBindSampler(0, batch.magnified ? sharpSampler : 0);
 }

@@ -3,6 +3,9 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_textures.h"
 
+#include <array>
+#include <optional>
+
 /// Turns draw lists into GL calls. It needs a current context, and what it makes lives as long as
 /// that does.
 class GlPainter {
@@ -19,11 +22,18 @@ public:
     /// is painted instead of colouring it: the mean over the screen. For measuring.
     double countPaintedPixels(const DrawList& list);
 
+    /// False when the window has no depth buffer, so that draw lists must blend every mesh.
+    bool windowHasDepth() const { return windowDepth; }
+
     GlTextures textures;
 
 private:
+    /// What a fragment shader does besides colouring by the texture.
+    enum class Shading { plain, cutting, counting };
+
     struct Program {
-        Program(bool cutsOff, bool counts = false);
+        /// `sharp` leaves the mipmaps alone, for textures drawn at their size or larger.
+        Program(Shading shading, bool sharp);
         void use(Vec2 screenSize, float cutoff) const;
 
         unsigned glName;
@@ -32,14 +42,17 @@ private:
     };
 
     void bindOffscreen(glm::ivec2 size);
-    /// `corner` is the lower left one, in pixels. The background fills what lies around. `only`
-    /// paints every batch in its own way.
-    int paint(const DrawList& list, glm::ivec2 corner = {0, 0}, const Program* only = nullptr);
+    /// Made when first needed: each takes the driver a few milliseconds.
+    const Program& program(Shading shading, bool sharp);
+    /// `corner` is the lower left one, in pixels. The background fills what lies around.
+    int paint(const DrawList& list, glm::ivec2 corner = {0, 0}, bool counts = false);
+    void setDrawing(const DrawList::Batch& batch, bool counts) const;
 
-    Program blending{false};
-    Program cutting{true};
-    Program counting{false, true};
+    std::array<std::optional<Program>, 6> programs;
+    unsigned sharpSampler = 0;
+    bool windowDepth = false;
     unsigned offscreenFrame = 0;
     unsigned offscreenPixels = 0;
+    unsigned offscreenDepth = 0;
     glm::ivec2 offscreenSize;
 };

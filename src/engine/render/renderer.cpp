@@ -42,14 +42,20 @@ void addView(DrawList& list, const Camera& camera) {
     list.sortByDepth();
 }
 
+/// Opaque parts are drawn apart only where the depth buffer can keep them in order.
+bool canSplitOpaque() {
+    return !openPainter || !Platform::current().hasAudience() || openPainter->windowHasDepth();
+}
+
 void listEverything(DrawList& list) {
-    list.begin(Screen::size());
+    list.begin(Screen::size(), canSplitOpaque());
     if (Takeover* takeover = Takeover::current()) {
         takeover->draw(list);
-        return;
+    } else {
+        Renderer::addScene(list);
+        Overlay::drawAll(list);
     }
-    Renderer::addScene(list);
-    Overlay::drawAll(list);
+    list.finish();
 }
 
 } // namespace
@@ -80,6 +86,7 @@ void Renderer::finishPainting() {
 }
 
 bool Renderer::drawFrame() {
+    painter(); // Before the list, which depends on the window's depth buffer.
     Platform& platform = Platform::current();
     const bool windowIsStale = platform.takeRepaintRequest();
     if (compose() == shown && !windowIsStale)

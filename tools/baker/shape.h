@@ -1,0 +1,28 @@
+#pragma once
+
+#include "bitmap.h"
+#include "packing.h"
+
+#include <optional>
+#include <vector>
+
+namespace baker {
+
+/// Pixels around a painted one that drawing may still colour: what filtering reaches on the coarsest
+/// mipmap that the game makes of a frame, a quarter of its size, where it reaches 6.
+constexpr int filterMargin = 8;
+
+/// Where a frame's picture lies, in pixels of the texture from its top left, so that the game can
+/// draw less than its whole rectangle.
+struct Shape {
+    /// The picture and its margin lie within an octagon: between these columns and rows, and where
+    /// x + y and x - y lie between these.
+    int left, top, right, bottom, lowSum, highSum, lowDifference, highDifference;
+    /// Areas where every pixel is opaque, and so are those within the margin around it.
+    std::vector<Slot> solids;
+};
+
+/// Nothing for an area that is wholly transparent.
+std::optional<Shape> shapeOf(const Bitmap& texture, const Slot& area);
+
+} // namespace baker
