@@ -111,9 +111,10 @@ void measurePainting(const Playable& playable) {
     std::vector<double> overdraw, paintMs;
     int frame = 0;
     hand.afterFrame = [&] {
+        // Every frame is listed, as in the game, which finds what keeps still by comparing them.
+        const DrawList& list = Renderer::compose();
         if (++frame < firstPaintedFrame || frame % framesBetweenPaintings != 0)
             return;
-        const DrawList& list = Renderer::compose();
         const double start = milliseconds(CLOCK_PROCESS_CPUTIME_ID);
         Renderer::paint(list);
         Renderer::finishPainting();

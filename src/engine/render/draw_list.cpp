@@ -2,6 +2,7 @@
 
 #include "engine/render/frame_cache.h"
 
+#include <bit>
 #include <limits>
 #include <stdexcept>
 
@@ -10,6 +11,11 @@ namespace {
 /// Shares of the screen that a picture must cover for its shape, or for its solid areas, to be worth
 /// the work and the triangles: smaller ones are drawn whole and blended.
 constexpr float leastShareTrimmed = 0.005f, leastShareSolid = 0.2f;
+/// A mesh joins the still layer once it has looked the same for this many pictures.
+constexpr int stillPictures = 10;
+/// The least painting, as a share of the screen, that a layer must save in each picture.
+constexpr float leastShareSaved = 0.25f;
+
 /// Up to this many texels a pixel, the painter's lean of half a level to the finer mipmap keeps
 /// every pixel on the finest one, so that sampling without mipmaps gives the same colours.
 constexpr float mostTexelsPerPixelSharp = 1.4f;
@@ -75,7 +81,44 @@ void clip(Polygon& polygon, HalfPlane plane, Polygon& spare) {
     polygon.swap(spare);
 }
 
+std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
+    return (hash ^ value) * 0x100000001b3ull + (hash >> 29);
+}
+
+std::uint64_t mix(std::uint64_t hash, Vec2 point) {
+    return mix(hash, std::uint64_t{std::bit_cast<std::uint32_t>(point.x)} << 32 |
+                         std::bit_cast<std::uint32_t>(point.y));
+}
+
+/// Of what a mesh looks like: its vertices, whose depth is still unset, and how they are filled.
+std::uint64_t fingerprintOf(std::span<const DrawList::Vertex> vertices, const DrawList::Batch& batch) {
+    std::uint64_t hash =
+        mix(mix(0xcbf29ce484222325ull, std::bit_cast<std::uintptr_t>(batch.texture)), batch.textureRevision);
+    hash = mix(hash, std::bit_cast<std::uint32_t>(batch.cutoff));
+    for (const DrawList::Vertex& vertex : vertices) {
+        hash = mix(hash, vertex.position);
+        hash = mix(hash, vertex.uv);
+        hash = mix(hash, std::bit_cast<std::uint32_t>(vertex.tint));
+    }
+    return hash;
+}
+
 } // namespace
+
+int DrawList::Stillness::count(std::uint64_t fingerprint) const {
+    const auto found = present.find(fingerprint);
+    return found == present.end() ? 0 : found->second;
+}
+
+void DrawList::Stillness::next() {
+    previous.swap(present);
+    present.clear();
+}
+
+void DrawList::Stillness::add(std::uint64_t fingerprint) {
+    const auto found = previous.find(fingerprint);
+    present[fingerprint] = found == previous.end() ? 1 : found->second + 1;
+}
 
 void DrawList::begin(Vec2 screenSize, bool splitsOpaque) {
     FrameCache::get().beginPicture();
@@ -147,11 +190,14 @@ void DrawList::sortByDepth() {
     std::ranges::stable_sort(pieces, std::greater{}, &Piece::depth);
 }
 
-void DrawList::finish() {
+void DrawList::finish(Stillness* stillness) {
+    stillLayer = {};
+    if (stillness)
+        findStillLayer(*stillness);
     setDepths();
     batchList.clear();
+    layerBatches.clear();
     spareIndices.clear();
-    opaqueBatches = 0;
     // The opaque ones front to back, grouped by how they are drawn: the depth test keeps the front one.
     solidPieces.clear();
     std::ranges::copy_if(pieces, std::back_inserter(solidPieces), &Batch::opaque, &Piece::batch);
@@ -160,17 +206,100 @@ void DrawList::finish() {
                std::tie(b.batch.texture, b.batch.cutoff, b.batch.magnified, a.mesh);
     });
     for (const Piece& piece : solidPieces)
-        append(piece);
+        append(piece, batchList);
     opaqueBatches = static_cast<int>(batchList.size());
     for (const Piece& piece : pieces)
-        if (!piece.batch.opaque)
-            append(piece);
+        if (!piece.batch.opaque && !piece.inLayer)
+            append(piece, batchList);
+    // The layer is painted over nothing, in order; an opaque piece there covers its own edge.
+    for (Piece piece : pieces)
+        if (piece.inLayer) {
+            piece.batch.opaque = false;
+            append(piece, layerBatches);
+        }
+    stillLayer.batches = layerBatches;
     indexList.swap(spareIndices);
+}
+
+void DrawList::findStillLayer(Stillness& stillness) {
+    stillness.next();
+    struct Run {
+        std::size_t firstPiece = 0, endPiece = 0;
+        Vec2 low{std::numeric_limits<float>::max()}, high{-std::numeric_limits<float>::max()};
+        float area = 0; ///< Of the meshes' boxes, added up.
+        std::uint64_t key = 0;
+        int meshes = 0;
+    };
+    Run run, best;
+    const float screenArea = screen.x * screen.y;
+    const auto saving = [&](const Run& candidate) {
+        const Vec2 size = glm::max(candidate.high - candidate.low, Vec2(0));
+        return candidate.meshes < 2 ? 0 : candidate.area - size.x * size.y;
+    };
+    const auto close = [&](std::size_t end) {
+        run.endPiece = end;
+        if (saving(run) > saving(best))
+            best = run;
+        run = {};
+        run.firstPiece = end;
+    };
+    for (std::size_t i = 0; i < pieces.size();) {
+        const Piece& piece = pieces[i];
+        std::size_t next = i + 1;
+        while (next < pieces.size() && pieces[next].mesh == piece.mesh)
+            ++next;
+        const auto vertices = std::span(vertexList).subspan(piece.firstVertex, piece.vertexCount);
+        const std::uint64_t fingerprint = fingerprintOf(vertices, piece.batch);
+        stillness.add(fingerprint);
+        if (stillness.count(fingerprint) < stillPictures) {
+            close(i);
+            run.firstPiece = next;
+        } else {
+            Vec2 low(std::numeric_limits<float>::max()), high = -low;
+            for (const Vertex& vertex : vertices) {
+                low = glm::min(low, vertex.position);
+                high = glm::max(high, vertex.position);
+            }
+            low = glm::max(low, Vec2(0));
+            high = glm::min(high, screen);
+            const Vec2 size = glm::max(high - low, Vec2(0));
+            run.low = glm::min(run.low, low);
+            run.high = glm::max(run.high, high);
+            run.area += size.x * size.y;
+            run.key = mix(run.key, fingerprint);
+            ++run.meshes;
+        }
+        i = next;
+    }
+    close(pieces.size());
+    if (saving(best) < leastShareSaved * screenArea)
+        return;
+
+    for (std::size_t i = best.firstPiece; i < best.endPiece; ++i)
+        pieces[i].inLayer = true;
+    stillLayer.low = glm::ivec2(glm::floor(best.low));
+    stillLayer.high = glm::ivec2(glm::ceil(best.high));
+    stillLayer.key = mix(mix(best.key, Vec2(stillLayer.low)), Vec2(stillLayer.high)) | 1;
+    // In place of the run, at the depth of its front mesh. Layers are painted bottom row first.
+    const Vec2 low(stillLayer.low), size = Vec2(stillLayer.high) - low;
+    const Mesh quad = Mesh::quad({low.x, low.y, size.x, size.y}, {0, 1, 1, -1});
+    const auto firstVertex = static_cast<std::uint32_t>(vertexList.size());
+    for (std::size_t v = 0; v < quad.vertices.size(); ++v)
+        vertexList.push_back({Vec2(quad.vertices[v]), 0, quad.uvs[v], {255, 255, 255, 255}});
+    Piece shown{0,
+                pieces[best.endPiece - 1].mesh,
+                static_cast<int>(indexList.size()),
+                static_cast<int>(firstVertex),
+                4,
+                Batch{nullptr, 0, 0, 6, true, false, true}};
+    for (const std::uint16_t index : quad.triangles)
+        indexList.push_back(firstVertex + index);
+    pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(best.endPiece), shown);
 }
 
 bool DrawList::operator==(const DrawList& other) const {
     return screen == other.screen && backdrop == other.backdrop && batchList == other.batchList &&
-           vertexList == other.vertexList && indexList == other.indexList;
+           vertexList == other.vertexList && indexList == other.indexList && stillLayer == other.stillLayer;
 }
 
 bool DrawList::addVertices(const Mesh& mesh, const Mat4& toScreen, Pixel tint) {
@@ -277,18 +406,19 @@ void DrawList::setDepths() {
     }
 }
 
-void DrawList::append(const Piece& piece) {
+void DrawList::append(const Piece& piece, std::vector<Batch>& batches) {
     const auto first = indexList.begin() + piece.firstIndex;
     spareIndices.insert(spareIndices.end(), first, first + piece.batch.indexCount);
     const Batch& batch = piece.batch;
-    Batch* last = batchList.empty() ? nullptr : &batchList.back();
+    Batch* last = batches.empty() ? nullptr : &batches.back();
     // Mipmaps give every piece its usual picture, so a draw call is not split for the sharper way,
     // except among the opaque ones, which may come in any order.
     if (last && last->texture == batch.texture && last->cutoff == batch.cutoff &&
-        last->opaque == batch.opaque && (!batch.opaque || last->magnified == batch.magnified)) {
+        last->opaque == batch.opaque && last->showsLayer == batch.showsLayer &&
+        (!batch.opaque || last->magnified == batch.magnified)) {
         last->indexCount += batch.indexCount;
         last->magnified &= batch.magnified;
     } else {
-        batchList.push_back(batch);
+        batches.push_back(batch);
     }
 }

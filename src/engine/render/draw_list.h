@@ -3,6 +3,8 @@
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
+#include <unordered_map>
+
 /// How some triangles are filled; the fields mean what those of a `Material` do.
 struct Paint {
     const Texture* texture = nullptr; ///< Must live until the frame is drawn.
@@ -17,6 +19,9 @@ struct Paint {
 /// drawn apart: such batches come first, front to back, and write the depth of their mesh, so that
 /// what they hide is never painted. The others follow back to front, blended, behind the depth test.
 /// The result is what painting every mesh in order would give.
+///
+/// Meshes that have looked the same for a while, one after the other, may be painted once into a
+/// still layer, which each picture then shows in their place until one of them changes.
 class DrawList {
 public:
     struct Vertex {
@@ -36,7 +41,31 @@ public:
         bool magnified = false;
         /// Its pixels are all opaque: drawn unblended, writing the depth.
         bool opaque = false;
+        /// Shows the still layer, whose texture the painter keeps.
+        bool showsLayer = false;
         bool operator==(const Batch&) const = default;
+    };
+
+    /// Meshes painted once and then shown as one picture, from the bottom left corner `low` to `high`
+    /// in whole pixels. Its batches are blended over a transparent picture of that size.
+    struct Layer {
+        std::uint64_t key = 0; ///< Changes with what it shows; 0 for no layer.
+        glm::ivec2 low{0}, high{0};
+        std::span<const Batch> batches; ///< Their indices follow those of the list's own.
+        bool operator==(const Layer& other) const { return key == other.key; }
+    };
+
+    /// Remembers for how many pictures each mesh has looked the same.
+    class Stillness {
+    public:
+        /// How many pictures in a row, including this one, have had a mesh like this.
+        int count(std::uint64_t fingerprint) const;
+        /// Starts the next picture's count.
+        void next();
+        void add(std::uint64_t fingerprint);
+
+    private:
+        std::unordered_map<std::uint64_t, int> previous, present;
     };
 
     /// Empties the list for a new picture, keeping its memory. Without `splitsOpaque` every mesh is
@@ -53,7 +82,9 @@ public:
     /// added later is drawn in front.
     void sortByDepth();
     /// Makes the batches, in the order of drawing, once all has been added; what reads them needs it.
-    void finish();
+    /// With `stillness`, which must be the same for every picture, meshes that keep still may go into
+    /// the layer.
+    void finish(Stillness* stillness = nullptr);
     /// True when some batch is opaque.
     bool hasOpaque() const { return opaqueBatches > 0; }
 
@@ -62,6 +93,7 @@ public:
     std::span<const Vertex> vertices() const { return vertexList; }
     std::span<const std::uint32_t> indices() const { return indexList; }
     std::span<const Batch> batches() const { return batchList; }
+    const Layer& layer() const { return stillLayer; }
 
     /// Equal lists give the same picture.
     bool operator==(const DrawList& other) const;
@@ -82,6 +114,7 @@ private:
         int firstIndex;
         int firstVertex, vertexCount;
         Batch batch;
+        bool inLayer = false;
     };
 
     /// False, and nothing added, when all lie beyond one edge of the screen.
@@ -91,7 +124,11 @@ private:
     void trimToShape(const Mapping& mapping, const Texture& atlas, const FrameFile::Shape& shape,
                      std::uint32_t firstVertex, bool mayBeSolid);
     void addPiece(float depth, int firstVertex, std::span<const std::uint32_t> indices, const Batch& batch);
-    void append(const Piece& piece);
+    void append(const Piece& piece, std::vector<Batch>& batches);
+    /// Chooses the longest run of meshes that have kept still, if it saves painting, and puts a
+    /// piece that shows the layer before them.
+    void findStillLayer(Stillness& stillness);
+
     /// Sets each vertex's depth from its mesh's place among all.
     void setDepths();
 
@@ -107,4 +144,6 @@ private:
     std::vector<std::uint32_t> spareIndices; ///< Room for the sorting.
     std::vector<std::uint32_t> shapeIndices, solidIndices;
     std::vector<Piece> solidPieces; ///< Room for ordering the opaque ones.
+    Layer stillLayer;
+    std::vector<Batch> layerBatches;
 };

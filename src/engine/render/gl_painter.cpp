@@ -120,6 +120,8 @@ GlPainter::GlPainter() {
     glGenFramebuffers(1, &offscreenFrame);
     glGenRenderbuffers(1, &offscreenPixels);
     glGenRenderbuffers(1, &offscreenDepth);
+    glGenFramebuffers(1, &layerFrame);
+    glGenTextures(1, &layerTexture);
 
     // Without mipmaps a texture is read from one level, with no level to choose first.
     glGenSamplers(1, &sharpSampler);
@@ -191,6 +193,16 @@ double GlPainter::countPaintedPixels(const DrawList& list) {
 }
 
 int GlPainter::paint(const DrawList& list, glm::ivec2 corner, bool counts) {
+    stream(GL_ARRAY_BUFFER, list.vertices());
+    stream(GL_ELEMENT_ARRAY_BUFFER, list.indices());
+    textures.beginPicture(list.batches());
+    std::size_t layerOffset = 0;
+    for (const DrawList::Batch& batch : list.batches())
+        layerOffset += batch.indexCount * sizeof(std::uint32_t);
+    // Counting leaves the layer as it is: it counts the pixels of a picture that shows it.
+    if (list.layer().key != 0 && !counts)
+        paintLayer(list, layerOffset);
+
     const glm::ivec2 size(list.screenSize());
     glViewport(corner.x, corner.y, size.x, size.y);
     const Color background = counts ? Color{0, 0, 0, 0} : list.background();
@@ -199,23 +211,54 @@ int GlPainter::paint(const DrawList& list, glm::ivec2 corner, bool counts) {
     glClear(GL_COLOR_BUFFER_BIT | (list.hasOpaque() ? GL_DEPTH_BUFFER_BIT : 0));
     (list.hasOpaque() ? glEnable : glDisable)(GL_DEPTH_TEST);
     glBlendFunc(GL_ONE, counts ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    stream(GL_ARRAY_BUFFER, list.vertices());
-    stream(GL_ELEMENT_ARRAY_BUFFER, list.indices());
+    draw(list.batches(), list.screenSize(), 0, counts);
+    return static_cast<int>(list.batches().size());
+}
 
-    textures.beginPicture(list.batches());
-    std::size_t offset = 0;
-    for (const DrawList::Batch& batch : list.batches()) {
+std::size_t GlPainter::draw(std::span<const DrawList::Batch> batches, Vec2 screenSize, std::size_t offset,
+                            bool counts) {
+    for (const DrawList::Batch& batch : batches) {
         setDrawing(batch, counts);
         const Shading shading = counts             ? Shading::counting
                                 : batch.cutoff > 0 ? Shading::cutting
                                                    : Shading::plain;
-        program(shading, batch.magnified).use(list.screenSize(), batch.cutoff);
-        textures.bind(batch.texture);
+        program(shading, batch.magnified).use(screenSize, batch.cutoff);
+        if (batch.showsLayer)
+            glBindTexture(GL_TEXTURE_2D, layerTexture);
+        else
+            textures.bind(batch.texture);
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(offset));
         offset += batch.indexCount * sizeof(std::uint32_t);
     }
-    return static_cast<int>(list.batches().size());
+    return offset;
+}
+
+void GlPainter::paintLayer(const DrawList& list, std::size_t offset) {
+    const DrawList::Layer& layer = list.layer();
+    if (layer.key == layerKey)
+        return;
+    layerKey = layer.key;
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    glBindFramebuffer(GL_FRAMEBUFFER, layerFrame);
+    if (const glm::ivec2 size = layer.high - layer.low; size != layerSize) {
+        layerSize = size;
+        glBindTexture(GL_TEXTURE_2D, layerTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layerTexture, 0);
+    }
+    // The screen's pixels, moved so that the layer's corner falls on the texture's.
+    const glm::ivec2 screen(list.screenSize());
+    glViewport(-layer.low.x, -layer.low.y, screen.x, screen.y);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    draw(layer.batches, list.screenSize(), offset, false);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
 }
 
 void GlPainter::setDrawing(const DrawList::Batch& batch, bool counts) const {

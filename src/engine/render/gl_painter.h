@@ -47,6 +47,11 @@ private:
     /// `corner` is the lower left one, in pixels. The background fills what lies around.
     int paint(const DrawList& list, glm::ivec2 corner = {0, 0}, bool counts = false);
     void setDrawing(const DrawList::Batch& batch, bool counts) const;
+    /// Draws batches whose indices begin at `offset` bytes.
+    std::size_t draw(std::span<const DrawList::Batch> batches, Vec2 screenSize, std::size_t offset,
+                     bool counts);
+    /// Paints the list's still layer into its texture, unless that shows it already.
+    void paintLayer(const DrawList& list, std::size_t offset);
 
     std::array<std::optional<Program>, 6> programs;
     unsigned sharpSampler = 0;
@@ -55,4 +60,8 @@ private:
     unsigned offscreenPixels = 0;
     unsigned offscreenDepth = 0;
     glm::ivec2 offscreenSize;
+    unsigned layerFrame = 0;
+    unsigned layerTexture = 0;
+    glm::ivec2 layerSize{0};
+    std::uint64_t layerKey = 0;
 };

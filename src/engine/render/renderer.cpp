@@ -13,6 +13,7 @@ namespace {
 
 DrawList composed;
 DrawList shown;
+DrawList::Stillness stillness;
 GlPainter* openPainter = nullptr; ///< Never freed: it goes with the GL context.
 
 GlPainter& painter() {
@@ -55,7 +56,7 @@ void listEverything(DrawList& list) {
         Renderer::addScene(list);
         Overlay::drawAll(list);
     }
-    list.finish();
+    list.finish(&stillness);
 }
 
 } // namespace
