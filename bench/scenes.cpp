@@ -99,8 +99,8 @@ void measureScene(const Playable& playable) {
                playable.scene, percentile(cpuMs, 99), drawCalls, loadMs, painting.overdraw, painting.paintMs);
 }
 
-/// Paints every so many frames of the level, timing the painting by the processor time of the
-/// whole process, which includes the driver's raster threads.
+/// Paints every so many frames of the level, and the frame before each, timing the painting by the
+/// processor time of the whole process, which includes the driver's raster threads.
 void measurePainting(const Playable& playable) {
     const ScratchFolder account;
     const ResultWatch results;
@@ -113,7 +113,13 @@ void measurePainting(const Playable& playable) {
     hand.afterFrame = [&] {
         // Every frame is listed, as in the game, which finds what keeps still by comparing them.
         const DrawList& list = Renderer::compose();
-        if (++frame < firstPaintedFrame || frame % framesBetweenPaintings != 0)
+        ++frame;
+        // The frame before is painted too, since a picture paints again only what has changed.
+        if (frame + 1 >= firstPaintedFrame && (frame + 1) % framesBetweenPaintings == 0) {
+            Renderer::paint(list);
+            Renderer::finishPainting();
+        }
+        if (frame < firstPaintedFrame || frame % framesBetweenPaintings != 0)
             return;
         const double start = milliseconds(CLOCK_PROCESS_CPUTIME_ID);
         Renderer::paint(list);

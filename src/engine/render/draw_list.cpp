@@ -120,11 +120,10 @@ void DrawList::Stillness::add(std::uint64_t fingerprint) {
     present[fingerprint] = found == previous.end() ? 1 : found->second + 1;
 }
 
-void DrawList::begin(Vec2 screenSize, bool splitsOpaque) {
+void DrawList::begin(Vec2 screenSize) {
     FrameCache::get().beginPicture();
     screen = screenSize;
     backdrop = {0, 0, 0, 1};
-    splitting = splitsOpaque;
     meshCount = 0;
     opaqueBatches = 0;
     batchList.clear();
@@ -161,7 +160,7 @@ void DrawList::addMesh(const Mesh& mesh, const Mat4& toScreen, const Paint& pain
             trimmed = place.shape && share >= leastShareTrimmed;
             if (trimmed)
                 trimToShape(*mapping, *texture, *place.shape, firstVertex,
-                            splitting && tint.a == 255 && share >= leastShareSolid);
+                            tint.a == 255 && share >= leastShareSolid);
         }
         for (Vertex& vertex : std::span(vertexList).subspan(firstVertex))
             vertex.uv = vertex.uv * place.scale + place.offset;
@@ -192,8 +191,10 @@ void DrawList::sortByDepth() {
 
 void DrawList::finish(Stillness* stillness) {
     stillLayer = {};
+    describeMeshes();
     if (stillness)
         findStillLayer(*stillness);
+    listRegions();
     setDepths();
     batchList.clear();
     layerBatches.clear();
@@ -219,6 +220,39 @@ void DrawList::finish(Stillness* stillness) {
         }
     stillLayer.batches = layerBatches;
     indexList.swap(spareIndices);
+}
+
+void DrawList::describeMeshes() {
+    for (std::size_t i = 0; i < pieces.size();) {
+        Piece& piece = pieces[i];
+        const auto vertices = std::span(vertexList).subspan(piece.firstVertex, piece.vertexCount);
+        piece.fingerprint = fingerprintOf(vertices, piece.batch);
+        Vec2 low(std::numeric_limits<float>::max()), high = -low;
+        for (const Vertex& vertex : vertices) {
+            low = glm::min(low, vertex.position);
+            high = glm::max(high, vertex.position);
+        }
+        piece.low = glm::max(low, Vec2(0));
+        piece.high = glm::min(high, screen);
+        do
+            ++i;
+        while (i < pieces.size() && pieces[i].mesh == piece.mesh);
+    }
+}
+
+void DrawList::listRegions() {
+    regionList.clear();
+    std::uint64_t below = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& piece = pieces[i];
+        const bool startsMesh =
+            i == 0 || pieces[i - 1].mesh != piece.mesh || pieces[i - 1].inLayer != piece.inLayer;
+        if (!startsMesh || piece.inLayer)
+            continue;
+        // What lies below changes the picture too, when the order changes.
+        below = mix(piece.fingerprint, below);
+        regionList.push_back({below, piece.low, piece.high});
+    }
 }
 
 void DrawList::findStillLayer(Stillness& stillness) {
@@ -248,23 +282,15 @@ void DrawList::findStillLayer(Stillness& stillness) {
         std::size_t next = i + 1;
         while (next < pieces.size() && pieces[next].mesh == piece.mesh)
             ++next;
-        const auto vertices = std::span(vertexList).subspan(piece.firstVertex, piece.vertexCount);
-        const std::uint64_t fingerprint = fingerprintOf(vertices, piece.batch);
+        const std::uint64_t fingerprint = piece.fingerprint;
         stillness.add(fingerprint);
         if (stillness.count(fingerprint) < stillPictures) {
             close(i);
             run.firstPiece = next;
         } else {
-            Vec2 low(std::numeric_limits<float>::max()), high = -low;
-            for (const Vertex& vertex : vertices) {
-                low = glm::min(low, vertex.position);
-                high = glm::max(high, vertex.position);
-            }
-            low = glm::max(low, Vec2(0));
-            high = glm::min(high, screen);
-            const Vec2 size = glm::max(high - low, Vec2(0));
-            run.low = glm::min(run.low, low);
-            run.high = glm::max(run.high, high);
+            const Vec2 size = glm::max(piece.high - piece.low, Vec2(0));
+            run.low = glm::min(run.low, piece.low);
+            run.high = glm::max(run.high, piece.high);
             run.area += size.x * size.y;
             run.key = mix(run.key, fingerprint);
             ++run.meshes;

@@ -55,6 +55,12 @@ public:
         bool operator==(const Layer& other) const { return key == other.key; }
     };
 
+    /// What a mesh looks like, with what lies below it, and the box around it on the screen.
+    struct Region {
+        std::uint64_t fingerprint;
+        Vec2 low, high;
+    };
+
     /// Remembers for how many pictures each mesh has looked the same.
     class Stillness {
     public:
@@ -68,9 +74,8 @@ public:
         std::unordered_map<std::uint64_t, int> previous, present;
     };
 
-    /// Empties the list for a new picture, keeping its memory. Without `splitsOpaque` every mesh is
-    /// blended, for a screen with no depth buffer.
-    void begin(Vec2 screenSize, bool splitsOpaque = true);
+    /// Empties the list for a new picture, keeping its memory.
+    void begin(Vec2 screenSize);
     void setBackground(Color color) { backdrop = color; }
 
     /// The mesh's depth is the z that `toScreen` gives its origin. It is left out when that is
@@ -94,6 +99,9 @@ public:
     std::span<const std::uint32_t> indices() const { return indexList; }
     std::span<const Batch> batches() const { return batchList; }
     const Layer& layer() const { return stillLayer; }
+    /// One for each mesh, in the order of drawing, and one for the layer in place of its meshes. A
+    /// picture differs from another only within the regions that the other lacks, and its own.
+    std::span<const Region> regions() const { return regionList; }
 
     /// Equal lists give the same picture.
     bool operator==(const DrawList& other) const;
@@ -115,6 +123,9 @@ private:
         int firstVertex, vertexCount;
         Batch batch;
         bool inLayer = false;
+        /// Of its mesh, set on the mesh's first piece.
+        std::uint64_t fingerprint = 0;
+        Vec2 low{0}, high{0};
     };
 
     /// False, and nothing added, when all lie beyond one edge of the screen.
@@ -125,6 +136,9 @@ private:
                      std::uint32_t firstVertex, bool mayBeSolid);
     void addPiece(float depth, int firstVertex, std::span<const std::uint32_t> indices, const Batch& batch);
     void append(const Piece& piece, std::vector<Batch>& batches);
+    /// Sets the fingerprint and the box of each mesh.
+    void describeMeshes();
+    void listRegions();
     /// Chooses the longest run of meshes that have kept still, if it saves painting, and puts a
     /// piece that shows the layer before them.
     void findStillLayer(Stillness& stillness);
@@ -134,7 +148,6 @@ private:
 
     Vec2 screen;
     Color backdrop;
-    bool splitting = true;
     int meshCount = 0;
     int opaqueBatches = 0;
     std::vector<Batch> batchList;
@@ -146,4 +159,5 @@ private:
     std::vector<Piece> solidPieces; ///< Room for ordering the opaque ones.
     Layer stillLayer;
     std::vector<Batch> layerBatches;
+    std::vector<Region> regionList;
 };

@@ -40,6 +40,7 @@ public:
     const Entry* frameAround(Vec2 low, Vec2 high) const;
     /// Damaged pixels are logged and read as transparent.
     Image read(const Entry& frame) const;
+    std::span<const Entry> all() const { return entries; }
     /// Null when the frame's shape is not known.
     const Shape* shapeOf(const Entry& frame) const;
 

@@ -4,8 +4,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -86,6 +88,11 @@ void stream(GLenum target, std::span<const T> data) {
     glBufferData(target, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_STREAM_DRAW);
 }
 
+/// Changes are painted again in at most this many rectangles, and in the whole picture when they
+/// would cover more than this share of it.
+constexpr std::size_t mostChangedAreas = 4;
+constexpr float mostChangedShare = 0.6f;
+
 } // namespace
 
 GlPainter::Program::Program(Shading shading, bool sharp) : glName(glCreateProgram()) {
@@ -129,12 +136,6 @@ GlPainter::GlPainter() {
     glSamplerParameteri(sharpSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glSamplerParameteri(sharpSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(sharpSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-
-    GLint depthBits = 0;
-    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
-                                          &depthBits);
-    windowDepth = depthBits > 0;
-    glGetError(); // A context with no window at all may refuse the question.
 }
 
 const GlPainter::Program& GlPainter::program(Shading shading, bool sharp) {
@@ -145,14 +146,22 @@ const GlPainter::Program& GlPainter::program(Shading shading, bool sharp) {
 }
 
 int GlPainter::paintWindow(const DrawList& list) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const int drawCalls = paintOffscreen(list);
+    // The window shows a copy of the canvas, which keeps what did not change for the next picture.
     const Platform::ScreenFacts& screen = Platform::current().screen;
-    return paint(list, {screen.marginX, screen.marginY});
+    const glm::ivec2 size(list.screenSize()), corner(screen.marginX, screen.marginY);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glClearColor(list.background().r, list.background().g, list.background().b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreenFrame);
+    return drawCalls;
 }
 
 int GlPainter::paintOffscreen(const DrawList& list) {
     bindOffscreen(list.screenSize());
-    return paint(list);
+    return paint(list, false);
 }
 
 void GlPainter::bindOffscreen(glm::ivec2 size) {
@@ -160,6 +169,7 @@ void GlPainter::bindOffscreen(glm::ivec2 size) {
     if (size == offscreenSize)
         return;
     offscreenSize = size;
+    canvasHolds.reset();
     glBindRenderbuffer(GL_RENDERBUFFER, offscreenPixels);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, offscreenPixels);
@@ -183,8 +193,11 @@ Image GlPainter::readOffscreen() const {
 }
 
 double GlPainter::countPaintedPixels(const DrawList& list) {
+    if (!canvasHolds)
+        paintedAreas = {glm::ivec4(0, 0, glm::ivec2(list.screenSize()))};
     bindOffscreen(list.screenSize());
-    paint(list, {0, 0}, true);
+    paint(list, true);
+    canvasHolds.reset();
     const Image counts = readOffscreen();
     double painted = 0;
     for (const Pixel& pixel : counts.pixels())
@@ -192,7 +205,7 @@ double GlPainter::countPaintedPixels(const DrawList& list) {
     return painted / static_cast<double>(counts.pixels().size());
 }
 
-int GlPainter::paint(const DrawList& list, glm::ivec2 corner, bool counts) {
+int GlPainter::paint(const DrawList& list, bool counts) {
     stream(GL_ARRAY_BUFFER, list.vertices());
     stream(GL_ELEMENT_ARRAY_BUFFER, list.indices());
     textures.beginPicture(list.batches());
@@ -202,17 +215,86 @@ int GlPainter::paint(const DrawList& list, glm::ivec2 corner, bool counts) {
     // Counting leaves the layer as it is: it counts the pixels of a picture that shows it.
     if (list.layer().key != 0 && !counts)
         paintLayer(list, layerOffset);
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreenFrame);
 
     const glm::ivec2 size(list.screenSize());
-    glViewport(corner.x, corner.y, size.x, size.y);
+    glViewport(0, 0, size.x, size.y);
     const Color background = counts ? Color{0, 0, 0, 0} : list.background();
     glClearColor(background.r, background.g, background.b, counts ? 0 : 1);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | (list.hasOpaque() ? GL_DEPTH_BUFFER_BIT : 0));
     (list.hasOpaque() ? glEnable : glDisable)(GL_DEPTH_TEST);
     glBlendFunc(GL_ONE, counts ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    draw(list.batches(), list.screenSize(), 0, counts);
+    if (counts) {
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else {
+        paintedAreas = changedAreas(list);
+    }
+    for (const glm::ivec4& area : paintedAreas) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area.x, area.y, area.z, area.w);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | (list.hasOpaque() ? GL_DEPTH_BUFFER_BIT : 0));
+        draw(list.batches(), list.screenSize(), 0, counts);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    if (!counts)
+        remember(list);
     return static_cast<int>(list.batches().size());
+}
+
+std::vector<glm::ivec4> GlPainter::changedAreas(const DrawList& list) const {
+    const glm::ivec2 size(list.screenSize());
+    const std::vector whole{glm::ivec4(0, 0, size)};
+    if (!canvasHolds || canvasHolds->background != list.background())
+        return whole;
+    // Whatever is in one picture and not in the other.
+    std::vector<DrawList::Region> regions(list.regions().begin(), list.regions().end()), changed;
+    std::ranges::sort(regions, {}, &DrawList::Region::fingerprint);
+    const auto byFingerprint = [](const DrawList::Region& a, const DrawList::Region& b) {
+        return a.fingerprint < b.fingerprint;
+    };
+    std::set_symmetric_difference(regions.begin(), regions.end(), canvasHolds->regions.begin(),
+                                  canvasHolds->regions.end(), std::back_inserter(changed), byFingerprint);
+
+    std::vector<glm::ivec4> areas; ///< Corner and size.
+    std::vector<std::pair<Vec2, Vec2>> boxes;
+    for (const DrawList::Region& region : changed)
+        if (glm::all(glm::lessThan(region.low, region.high)))
+            boxes.emplace_back(region.low, region.high);
+    // Boxes are joined, those that grow least first, until few are left.
+    const auto area = [](Vec2 low, Vec2 high) { return (high.x - low.x) * (high.y - low.y); };
+    while (boxes.size() > mostChangedAreas) {
+        std::size_t bestA = 0, bestB = 1;
+        float bestGrowth = std::numeric_limits<float>::max();
+        for (std::size_t a = 0; a < boxes.size(); ++a)
+            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+                const float growth = area(glm::min(boxes[a].first, boxes[b].first),
+                                          glm::max(boxes[a].second, boxes[b].second)) -
+                                     area(boxes[a].first, boxes[a].second) -
+                                     area(boxes[b].first, boxes[b].second);
+                if (growth < bestGrowth)
+                    bestGrowth = growth, bestA = a, bestB = b;
+            }
+        boxes[bestA] = {glm::min(boxes[bestA].first, boxes[bestB].first),
+                        glm::max(boxes[bestA].second, boxes[bestB].second)};
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bestB));
+    }
+    float total = 0;
+    for (const auto& [low, high] : boxes) {
+        // Whole pixels, and one more around for what rounding may touch.
+        const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(low)) - 1, glm::ivec2(0));
+        const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(high)) + 1, size);
+        areas.emplace_back(from, to - from);
+        total += area(Vec2(from), Vec2(to));
+    }
+    return total > mostChangedShare * static_cast<float>(size.x * size.y) ? whole : areas;
+}
+
+void GlPainter::remember(const DrawList& list) {
+    CanvasHolds& holds = canvasHolds.emplace();
+    holds.background = list.background();
+    holds.regions.assign(list.regions().begin(), list.regions().end());
+    std::ranges::sort(holds.regions, {}, &DrawList::Region::fingerprint);
 }
 
 std::size_t GlPainter::draw(std::span<const DrawList::Batch> batches, Vec2 screenSize, std::size_t offset,

@@ -18,12 +18,10 @@ public:
     void finish() const;
     /// What `paintOffscreen` painted last.
     Image readOffscreen() const;
-    /// Paints the list off screen as `paintOffscreen` does, but counts how many times each pixel
-    /// is painted instead of colouring it: the mean over the screen. For measuring.
+    /// Paints the list off screen as the last painting did, in the areas that it painted, but counts
+    /// how many times each pixel is painted instead of colouring it: the mean over the screen. For
+    /// measuring; what is painted next is painted whole.
     double countPaintedPixels(const DrawList& list);
-
-    /// False when the window has no depth buffer, so that draw lists must blend every mesh.
-    bool windowHasDepth() const { return windowDepth; }
 
     GlTextures textures;
 
@@ -44,8 +42,11 @@ private:
     void bindOffscreen(glm::ivec2 size);
     /// Made when first needed: each takes the driver a few milliseconds.
     const Program& program(Shading shading, bool sharp);
-    /// `corner` is the lower left one, in pixels. The background fills what lies around.
-    int paint(const DrawList& list, glm::ivec2 corner = {0, 0}, bool counts = false);
+    /// Onto the canvas, the off-screen picture, where only what has changed is painted again.
+    int paint(const DrawList& list, bool counts);
+    /// Corners and sizes, in pixels, of what differs from what the canvas holds.
+    std::vector<glm::ivec4> changedAreas(const DrawList& list) const;
+    void remember(const DrawList& list);
     void setDrawing(const DrawList::Batch& batch, bool counts) const;
     /// Draws batches whose indices begin at `offset` bytes.
     std::size_t draw(std::span<const DrawList::Batch> batches, Vec2 screenSize, std::size_t offset,
@@ -55,7 +56,13 @@ private:
 
     std::array<std::optional<Program>, 6> programs;
     unsigned sharpSampler = 0;
-    bool windowDepth = false;
+    /// What the canvas shows; nothing when that is unknown.
+    struct CanvasHolds {
+        Color background;
+        std::vector<DrawList::Region> regions; ///< By fingerprint.
+    };
+    std::optional<CanvasHolds> canvasHolds;
+    std::vector<glm::ivec4> paintedAreas; ///< By the last painting.
     unsigned offscreenFrame = 0;
     unsigned offscreenPixels = 0;
     unsigned offscreenDepth = 0;

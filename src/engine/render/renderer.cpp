@@ -43,13 +43,8 @@ void addView(DrawList& list, const Camera& camera) {
     list.sortByDepth();
 }
 
-/// Opaque parts are drawn apart only where the depth buffer can keep them in order.
-bool canSplitOpaque() {
-    return !openPainter || !Platform::current().hasAudience() || openPainter->windowHasDepth();
-}
-
 void listEverything(DrawList& list) {
-    list.begin(Screen::size(), canSplitOpaque());
+    list.begin(Screen::size());
     if (Takeover* takeover = Takeover::current()) {
         takeover->draw(list);
     } else {
@@ -87,7 +82,6 @@ void Renderer::finishPainting() {
 }
 
 bool Renderer::drawFrame() {
-    painter(); // Before the list, which depends on the window's depth buffer.
     Platform& platform = Platform::current();
     const bool windowIsStale = platform.takeRepaintRequest();
     if (compose() == shown && !windowIsStale)

@@ -1,3 +1,5 @@
+#include "engine/platform/headless/headless.h"
+#include "engine/render/camera.h"
 #include "engine/render/overlay.h"
 #include "engine/render/renderer.h"
 #include "support/stage.h"
@@ -41,6 +43,51 @@ TEST(FrameCache, ShowsWhatTheAtlasHoldsAlsoAfterItsPagesOverflowAndAreTidied) {
             << name;
         for (int picture = 0; picture < 50; ++picture)
             Renderer::compose();
+    }
+}
+
+/// The same rectangle in four triangles around its middle, which are drawn as they are.
+Mesh fanned(Rect area, Rect textureArea) {
+    Mesh mesh = Mesh::quad(area, textureArea);
+    mesh.vertices.push_back((mesh.vertices[0] + mesh.vertices[2]) / 2.0f);
+    mesh.uvs.push_back((mesh.uvs[0] + mesh.uvs[2]) / 2.0f);
+    mesh.triangles = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+    return mesh;
+}
+
+TEST(FrameCache, DrawsLessOfALargeFrameButTheSamePicture) {
+    // On a small screen each frame is large enough to be cut to its shape, with its solid middle
+    // drawn apart, or sampled without mipmaps where it is large; the fanned copy is drawn whole.
+    Headless::get().resize(160, 96);
+    Object::create("camera")->add<Camera>();
+    for (const char* name : {"backdrop-forest", "cast", "interface"}) {
+        const auto atlas = Texture::load(name);
+        for (const float scale : {0.4f, 1.0f, 2.5f}) {
+            const auto picture = [&](bool whole) {
+                const Overlay samples([&](DrawList& list) {
+                    int drawn = 0;
+                    for (const FrameFile::Entry& frame : atlas->frames()->all()) {
+                        // Within the gutter, which repeats the frame's edge.
+                        const Vec2 corner(frame.x + 4, frame.y + frame.height - 4),
+                            size(frame.width - 8, frame.height - 8);
+                        if (glm::any(glm::lessThan(size, Vec2(96))) || ++drawn > 5)
+                            continue;
+                        const Vec2 uv = Vec2(corner.x, atlas->height() - corner.y) / atlas->size();
+                        const Mat4 place = glm::rotate(
+                            glm::scale(glm::translate(Mat4(1), {80, 48, 0}), Vec3(scale * 64 / size.y)),
+                            0.5f * static_cast<float>(drawn), {0, 0, 1});
+                        const Rect area{-size.x / 2, -size.y / 2, size.x, size.y};
+                        const Rect uvs{uv.x, uv.y, size.x / atlas->width(), size.y / atlas->height()};
+                        list.addMesh(whole ? fanned(area, uvs) : Mesh::quad(area, uvs), place, {atlas.get()});
+                    }
+                });
+                return std::pair(Renderer::snapshot(), Renderer::overdraw(Renderer::compose()));
+            };
+            const auto [trimmed, lessPainted] = picture(false);
+            const auto [drawnWhole, painted] = picture(true);
+            EXPECT_LE(largestDifference(trimmed, drawnWhole), 2) << name << " at " << scale;
+            EXPECT_LE(lessPainted, painted) << name << " at " << scale;
+        }
     }
 }
 

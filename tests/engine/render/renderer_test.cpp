@@ -190,6 +190,43 @@ TEST_F(Drawing, ReleasedTexturesComeBackOnDemand) {
     EXPECT_EQ(Renderer::residentTextures(), 1) << "a texture that is gone frees its memory by itself";
 }
 
+TEST_F(Drawing, APicturePaintedAgainInPartsOrFromAStillLayerIsTheWholeOne) {
+    // Painted whole, since a change of size leaves nothing to keep.
+    const auto wholePicture = [] {
+        Headless::get().resize(65, 64);
+        Renderer::snapshot();
+        Headless::get().resize(64, 64);
+        return Renderer::snapshot();
+    };
+    const auto largestDifference = [](const Image& a, const Image& b) {
+        int largest = 0;
+        for (std::size_t i = 0; i < a.pixels().size(); ++i) {
+            const Pixel p = a.pixels()[i], q = b.pixels()[i];
+            largest = std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        }
+        return largest;
+    };
+    Random::seed(3);
+    std::vector<Ref<MeshRenderer>> pieces;
+    for (int i = 0; i < 30; ++i) {
+        pieces.push_back(square(fmt::format("position: [{}, {}, {}], scale: 0.4", Random::integer(-24, 24),
+                                            Random::integer(-24, 24), Random::integer(0, 3))));
+        pieces.back()->setColor({Random::real(0, 1), Random::real(0, 1), 1, Random::real(0.3f, 1)});
+    }
+    // Most keep still long enough to go into the layer; then one moves, or changes places in the order.
+    // Painting whole also breaks the stillness, so each comparison follows a long still spell.
+    for (int step = 0; step < 48; ++step) {
+        if (step == 14 || step == 28)
+            pieces[Random::integer(0, 29)]->object().moveBy({Random::real(-9, 9), Random::real(-9, 9), 0});
+        if (step == 42)
+            pieces[5]->object().setSiblingIndex(20);
+        const Image painted = Renderer::snapshot();
+        if (step % 14 == 13 || step % 14 == 0) {
+            ASSERT_LE(largestDifference(painted, wholePicture()), 2) << "step " << step;
+        }
+    }
+}
+
 TEST_F(Drawing, EqualSeedsGiveEqualPictures) {
     const auto play = [](int seed) {
         Random::seed(seed);
