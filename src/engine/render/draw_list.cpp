@@ -105,19 +105,17 @@ std::uint64_t fingerprintOf(std::span<const DrawList::Vertex> vertices, const Dr
 
 } // namespace
 
-int DrawList::Stillness::count(std::uint64_t fingerprint) const {
-    const auto found = present.find(fingerprint);
-    return found == present.end() ? 0 : found->second;
+int DrawList::Stillness::add(std::uint64_t fingerprint) {
+    // Meshes come in the order of drawing, which holds while they keep still.
+    const std::size_t place = present.size();
+    const bool same = place < previous.size() && previous[place].fingerprint == fingerprint;
+    present.push_back({fingerprint, same ? previous[place].count + 1 : 1});
+    return present.back().count;
 }
 
 void DrawList::Stillness::next() {
     previous.swap(present);
     present.clear();
-}
-
-void DrawList::Stillness::add(std::uint64_t fingerprint) {
-    const auto found = previous.find(fingerprint);
-    present[fingerprint] = found == previous.end() ? 1 : found->second + 1;
 }
 
 void DrawList::begin(Vec2 screenSize) {
@@ -225,15 +223,8 @@ void DrawList::finish(Stillness* stillness) {
 void DrawList::describeMeshes() {
     for (std::size_t i = 0; i < pieces.size();) {
         Piece& piece = pieces[i];
-        const auto vertices = std::span(vertexList).subspan(piece.firstVertex, piece.vertexCount);
-        piece.fingerprint = fingerprintOf(vertices, piece.batch);
-        Vec2 low(std::numeric_limits<float>::max()), high = -low;
-        for (const Vertex& vertex : vertices) {
-            low = glm::min(low, vertex.position);
-            high = glm::max(high, vertex.position);
-        }
-        piece.low = glm::max(low, Vec2(0));
-        piece.high = glm::min(high, screen);
+        piece.fingerprint =
+            fingerprintOf(std::span(vertexList).subspan(piece.firstVertex, piece.vertexCount), piece.batch);
         do
             ++i;
         while (i < pieces.size() && pieces[i].mesh == piece.mesh);
@@ -256,7 +247,6 @@ void DrawList::listRegions() {
 }
 
 void DrawList::findStillLayer(Stillness& stillness) {
-    stillness.next();
     struct Run {
         std::size_t firstPiece = 0, endPiece = 0;
         Vec2 low{std::numeric_limits<float>::max()}, high{-std::numeric_limits<float>::max()};
@@ -283,8 +273,7 @@ void DrawList::findStillLayer(Stillness& stillness) {
         while (next < pieces.size() && pieces[next].mesh == piece.mesh)
             ++next;
         const std::uint64_t fingerprint = piece.fingerprint;
-        stillness.add(fingerprint);
-        if (stillness.count(fingerprint) < stillPictures) {
+        if (stillness.add(fingerprint) < stillPictures) {
             close(i);
             run.firstPiece = next;
         } else {
@@ -298,6 +287,7 @@ void DrawList::findStillLayer(Stillness& stillness) {
         i = next;
     }
     close(pieces.size());
+    stillness.next();
     if (saving(best) < leastShareSaved * screenArea)
         return;
 
@@ -330,8 +320,10 @@ bool DrawList::operator==(const DrawList& other) const {
 
 bool DrawList::addVertices(const Mesh& mesh, const Mat4& toScreen, Pixel tint) {
     const Vec2 xAxis(toScreen[0]), yAxis(toScreen[1]), zAxis(toScreen[2]), origin(toScreen[3]);
-    Vec2 low(std::numeric_limits<float>::max());
-    Vec2 high = -low;
+    Vec2& low = meshLow;
+    Vec2& high = meshHigh;
+    low = Vec2(std::numeric_limits<float>::max());
+    high = -low;
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         const Vec3 local = mesh.vertices[i];
         const Vec2 position = origin + xAxis * local.x + yAxis * local.y + zAxis * local.z;
@@ -414,6 +406,9 @@ void DrawList::addPiece(float depth, int firstVertex, std::span<const std::uint3
         pieces.emplace_back(Piece{depth, meshCount, static_cast<int>(indexList.size()), firstVertex,
                                   static_cast<int>(vertexList.size()) - firstVertex, batch});
     piece.batch.indexCount = static_cast<int>(indices.size());
+    // The mesh's box holds what its shape keeps of it.
+    piece.low = glm::max(meshLow, Vec2(0));
+    piece.high = glm::min(meshHigh, screen);
     indexList.insert(indexList.end(), indices.begin(), indices.end());
 }
 

@@ -3,8 +3,6 @@
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
-#include <unordered_map>
-
 /// How some triangles are filled; the fields mean what those of a `Material` do.
 struct Paint {
     const Texture* texture = nullptr; ///< Must live until the frame is drawn.
@@ -61,17 +59,20 @@ public:
         Vec2 low, high;
     };
 
-    /// Remembers for how many pictures each mesh has looked the same.
+    /// Remembers for how many pictures each mesh has looked the same, in the same place of the order.
     class Stillness {
     public:
-        /// How many pictures in a row, including this one, have had a mesh like this.
-        int count(std::uint64_t fingerprint) const;
-        /// Starts the next picture's count.
+        /// Returns how many pictures in a row, including this one, have had a mesh like this.
+        int add(std::uint64_t fingerprint);
+        /// Ends the picture.
         void next();
-        void add(std::uint64_t fingerprint);
 
     private:
-        std::unordered_map<std::uint64_t, int> previous, present;
+        struct Seen {
+            std::uint64_t fingerprint = 0;
+            int count = 0;
+        };
+        std::vector<Seen> previous, present; ///< In the order of drawing.
     };
 
     /// Empties the list for a new picture, keeping its memory.
@@ -125,7 +126,7 @@ private:
         bool inLayer = false;
         /// Of its mesh, set on the mesh's first piece.
         std::uint64_t fingerprint = 0;
-        Vec2 low{0}, high{0};
+        Vec2 low{0}, high{0}; ///< The mesh's box on the screen.
     };
 
     /// False, and nothing added, when all lie beyond one edge of the screen.
@@ -136,7 +137,7 @@ private:
                      std::uint32_t firstVertex, bool mayBeSolid);
     void addPiece(float depth, int firstVertex, std::span<const std::uint32_t> indices, const Batch& batch);
     void append(const Piece& piece, std::vector<Batch>& batches);
-    /// Sets the fingerprint and the box of each mesh.
+    /// Sets the fingerprint of each mesh.
     void describeMeshes();
     void listRegions();
     /// Chooses the longest run of meshes that have kept still, if it saves painting, and puts a
@@ -160,4 +161,5 @@ private:
     Layer stillLayer;
     std::vector<Batch> layerBatches;
     std::vector<Region> regionList;
+    Vec2 meshLow{0}, meshHigh{0}; ///< Of the mesh that was added last.
 };

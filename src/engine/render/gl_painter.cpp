@@ -91,6 +91,7 @@ void stream(GLenum target, std::span<const T> data) {
 /// Changes are painted again in at most this many rectangles, and in the whole picture when they
 /// would cover more than this share of it.
 constexpr std::size_t mostChangedAreas = 4;
+constexpr std::size_t mostChangesJoined = 48;
 constexpr float mostChangedShare = 0.6f;
 
 } // namespace
@@ -261,7 +262,10 @@ std::vector<glm::ivec4> GlPainter::changedAreas(const DrawList& list) const {
     for (const DrawList::Region& region : changed)
         if (glm::all(glm::lessThan(region.low, region.high)))
             boxes.emplace_back(region.low, region.high);
-    // Boxes are joined, those that grow least first, until few are left.
+    // Boxes are joined, those that grow least first, until few are left. Many changes, such as
+    // those of a scene that scrolls, are painted whole at once.
+    if (boxes.size() > mostChangesJoined)
+        return whole;
     const auto area = [](Vec2 low, Vec2 high) { return (high.x - low.x) * (high.y - low.y); };
     while (boxes.size() > mostChangedAreas) {
         std::size_t bestA = 0, bestB = 1;
