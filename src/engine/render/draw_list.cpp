@@ -199,6 +199,11 @@ void DrawList::finish(Stillness* stillness) {
     spareIndices.clear();
     // The opaque ones front to back, grouped by how they are drawn: the depth test keeps the front one.
     solidPieces.clear();
+    // Too many meshes for the depth buffer to tell apart are all blended; an opaque part then covers
+    // its own edge, which changes nothing.
+    if (meshCount > mostMeshesInDepth)
+        for (Piece& piece : pieces)
+            piece.batch.opaque = false;
     std::ranges::copy_if(pieces, std::back_inserter(solidPieces), &Batch::opaque, &Piece::batch);
     std::ranges::stable_sort(solidPieces, [](const Piece& a, const Piece& b) {
         return std::tie(a.batch.texture, a.batch.cutoff, a.batch.magnified, b.mesh) <

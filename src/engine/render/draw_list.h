@@ -22,6 +22,9 @@ struct Paint {
 /// still layer, which each picture then shows in their place until one of them changes.
 class DrawList {
 public:
+    /// Beyond this many meshes in a picture, none has an opaque part drawn apart.
+    static constexpr int mostMeshesInDepth = 60000;
+
     struct Vertex {
         Vec2 position;
         float depth; ///< From 0 in front to 1 at the back: the mesh's place in the order.
