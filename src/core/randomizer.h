@@ -30,7 +30,7 @@ public:
     template <class T>
     T pick(const std::vector<T>& list) {
         if (const int count = static_cast<int>(list.size()); minValue != 0 || maxValue != count)
-            *this = Randomizer(count);
+            *this = stream ? Randomizer(count, *stream) : Randomizer(count);
         return list.empty() ? T{} : list[GetRandom()];
     }
 

@@ -29,6 +29,21 @@ TEST(Randomizer, NeverRepeatsItselfUnlessItMust) {
     EXPECT_EQ(bag.pick(std::vector<std::string>{}), "");
 }
 
+TEST(Randomizer, WithAStreamOfItsOwnIgnoresTheGamesDraws) {
+    const auto deal = [](int drawsBetween) {
+        Random::seed(7);
+        Randomizer bag(5, RandomStream(42));
+        std::vector<int> dealt;
+        for (int draw = 0; draw < 12; ++draw) {
+            for (int other = 0; other < drawsBetween; ++other)
+                Random::integer(0, 100);
+            dealt.push_back(bag.pick(std::vector{0, 1, 2, 3, 4}));
+        }
+        return dealt;
+    };
+    EXPECT_EQ(deal(0), deal(3));
+}
+
 TEST(Tools, SpellsOutDurations) {
     RecordLocalization::Init();
     runUntil(RecordLocalization::IsReady);

@@ -39,4 +39,8 @@ float real(float from, float to) {
     return stream.real(from, to);
 }
 
+RandomStream branch() {
+    return RandomStream(stream.integer(0, std::numeric_limits<int>::max()));
+}
+
 } // namespace Random

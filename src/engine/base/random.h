@@ -28,6 +28,9 @@ void seed(std::uint64_t seed);
 int integer(int from, int to);
 /// From `from` to `to`, both included, in either order.
 float real(float from, float to);
+/// A stream of its own, seeded from this one: what it yields follows from the game's seed and the
+/// moment it is made, however many numbers the game draws afterwards (one each frame, say).
+RandomStream branch();
 
 /// A uniformly chosen element, or an empty value from an empty list.
 template <class T>

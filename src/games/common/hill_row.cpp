@@ -4,8 +4,6 @@
 #include "engine/base/random.h"
 #include "flow/public.h"
 
-#include <limits>
-
 namespace {
 
 float halfScreen() {
@@ -30,7 +28,7 @@ void HillRow::buildHills(Object& level, Object& templates, Ref<Object> sled, flo
     for (const Ref<Object>& proto : hillsProtos)
         proto->setActive(false);
     // A stream of its own, so that sounds and effects drawing in between do not change the hills.
-    rndHills = Randomizer(templateCount(), RandomStream(Random::integer(0, std::numeric_limits<int>::max())));
+    rndHills = Randomizer(templateCount(), Random::branch());
 
     hills = Object::create(templates.name() + "-CONTAINER", level);
     hillsStartPos = hillsProtos.at(0)->position();

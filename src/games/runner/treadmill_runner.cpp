@@ -40,7 +40,9 @@ void TreadmillRunner::setUpTrack(Depths depths) {
             for (const Ref<Object>& thing : prototype->children())
                 if (thing->tag() == obstaclesTag || thing->tag() == bonusTag)
                     thing->setPosition(lanes.correctPos(thing->position()));
-    rndSegs = Randomizer(static_cast<int>(treadmill.prototypes().size()));
+    // The course follows from the seed alone, whatever the frame rate, although the game draws
+    // from its own stream in every frame.
+    rndSegs = Randomizer(static_cast<int>(treadmill.prototypes().size()), Random::branch());
     refreshSegs();
     nextDefaultAudioTime = getNextDefaultAudioTime();
 }
