@@ -7,6 +7,8 @@
 #include "flow/hud/race_markers.h"
 #include "games/runner/rival.h"
 
+#include <optional>
+
 REGISTER_COMPONENT(GameRunCompetition);
 
 void GameRunCompetition::Init() {
@@ -15,6 +17,7 @@ void GameRunCompetition::Init() {
     correctParams();
     setUpTrack(Depths::byLane);
     steering = PushedWalker(walker->object(), lanes);
+    corrections = Random::branch();
     initEnemies();
     initProgress();
     Menu::attachTapAction(object(), "button-up", {this, &GameRunCompetition::onUp});
@@ -139,10 +142,17 @@ void GameRunCompetition::setEnemiesDrift(float speed) {
 void GameRunCompetition::correctEnemies() {
     constexpr float secondsBetweenShoves = 2;
     const float lead = getOvertake();
-    const float delay = getEnemyCorrectionDelay();
+    // One delay for the frame, drawn only when it is used, so that the corrections come at the
+    // same moments at any frame rate.
+    std::optional<float> drawnDelay;
+    const auto delay = [&] {
+        if (!drawnDelay)
+            drawnDelay = getEnemyCorrectionDelay();
+        return *drawnDelay;
+    };
     const auto correct = [&](Enemy& enemy, float drift) {
         enemy.SetLoseSpeed(drift);
-        nextEnemyCorrectionTime = now() + delay;
+        nextEnemyCorrectionTime = now() + delay();
     };
     for (const Ref<Enemy>& enemy : enemies) {
         const bool due = now() > nextEnemyCorrectionTime;
@@ -154,9 +164,9 @@ void GameRunCompetition::correctEnemies() {
             nextEnemyBumpTime = now() + secondsBetweenShoves;
         } else if (due && lead > 0) {
             Log::debug("turbo enemy!! {}", now());
-            correct(*enemy, -lead / delay * Random::real(loseSpeedRateMin, loseSpeedRateMax));
+            correct(*enemy, -lead / delay() * corrections.real(loseSpeedRateMin, loseSpeedRateMax));
         } else if (due && -lead > enemyFora) {
-            correct(*enemy, loseSpeed * Random::real(1, 1.5f));
+            correct(*enemy, loseSpeed * corrections.real(1, 1.5f));
         }
     }
 }
@@ -166,7 +176,7 @@ bool GameRunCompetition::isAtElbow(const Enemy& enemy) const {
 }
 
 float GameRunCompetition::getEnemyCorrectionDelay() {
-    return Random::real(2, 5);
+    return corrections.real(2, 5);
 }
 
 float GameRunCompetition::calcRaceDist(float seconds) const {

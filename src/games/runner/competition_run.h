@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/random.h"
 #include "games/runner/pushed_walker.h"
 #include "games/runner/treadmill_runner.h"
 
@@ -65,7 +66,7 @@ private:
     void correctEnemies();
     /// Whether the walker is close enough to shove the rival back.
     bool isAtElbow(const Enemy& enemy) const;
-    static float getEnemyCorrectionDelay();
+    float getEnemyCorrectionDelay();
 
     /// The distance that a steady gain from the lowest speed to the highest covers in `seconds`.
     float calcRaceDist(float seconds) const;
@@ -90,4 +91,7 @@ private:
     float lastAnimationSwitchTime = -1;
     float nextEnemyCorrectionTime = 0;
     float nextEnemyBumpTime = 0;
+    /// The rivals' corrections draw from a stream of their own, which the draws of every frame
+    /// elsewhere leave alone.
+    RandomStream corrections{1};
 };
