@@ -75,7 +75,8 @@ TEST_F(LevelLife, TheResultStandsBesideAPictureOfWhatItCounts) {
 TEST_F(LevelLife, TheCardsCastStandsInForTheScenesOwnWhileTheCardShows) {
     const auto level = openLevel(
         "bare", "children: [{name: runner, template: cast/timpo}, {name: fan, sprite: cast/timpo-cheer}, "
-                "{name: friend, template: cast/fiosha}]");
+                "{name: friend, template: cast/fiosha}, {name: behind, template: cast/fiosha, position: "
+                "[-385, -300]}]");
     const auto drawn = [&](const char* name) {
         int count = 0;
         for (const auto& renderer : level->object().find(name)->getInTree<MeshRenderer>())
@@ -87,10 +88,12 @@ TEST_F(LevelLife, TheCardsCastStandsInForTheScenesOwnWhileTheCardShows) {
     hand.awaitCard("MENU-INTRO");
     EXPECT_EQ(drawn("runner"), 0); // The card has a Timpo of its own,
     EXPECT_EQ(drawn("fan"), 0);
-    EXPECT_GT(drawn("friend"), 0); // but no Fiosha.
+    EXPECT_GT(drawn("friend"), 0); // but no Fiosha,
+    EXPECT_EQ(drawn("behind"), 0); // who would peep out from behind its Timpo.
     hand.choose("MENU-INTRO", "button-start");
     EXPECT_EQ(drawn("runner"), runnerParts);
     EXPECT_EQ(drawn("fan"), 1);
+    EXPECT_EQ(drawn("behind"), drawn("friend"));
 }
 
 TEST_F(LevelLife, APauseStopsTheClockAndTheTimeLimitThenFailsTheLevelOnce) {

@@ -2,9 +2,13 @@
 
 #include "core/sprites/sprite_texture_map_2d.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/picture.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "flow/cards/menu.h"
+
+#include <algorithm>
+#include <optional>
 
 REGISTER_COMPONENT(StandIn);
 
@@ -30,6 +34,46 @@ bool isStillOf(const Object& object, const std::string& character) {
     return false;
 }
 
+/// The box in the world's x and y around every picture that the tree shows; empty when it shows none.
+std::optional<Rect> shownBox(const Object& top) {
+    std::optional<Rect> box;
+    for (const Ref<MeshRenderer>& renderer : top.getInTree<MeshRenderer>()) {
+        const auto bounds = renderer->isEnabled() ? pictureBounds(renderer->object()) : std::nullopt;
+        if (!bounds)
+            continue;
+        for (const Vec2& corner :
+             {Vec2(-0.5f, -0.5f), Vec2(-0.5f, 0.5f), Vec2(0.5f, 0.5f), Vec2(0.5f, -0.5f)}) {
+            const Vec3 point = renderer->object().toWorld(bounds->centre + bounds->size * Vec3(corner, 0));
+            if (!box) {
+                box = Rect{point.x, point.y, 0, 0};
+                continue;
+            }
+            const float right = std::max(box->x + box->width, point.x);
+            const float top = std::max(box->y + box->height, point.y);
+            box->x = std::min(box->x, point.x);
+            box->y = std::min(box->y, point.y);
+            box->width = right - box->x;
+            box->height = top - box->y;
+        }
+    }
+    return box;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+/// What the card puts in front of the scene: its puppets and its buttons.
+std::vector<Rect> frontOf(const Object& card) {
+    std::vector<Rect> front;
+    card.walk(Search::active, [&](const Object& part) {
+        if (part.get<StandIn>() || part.name().starts_with("button-"))
+            if (const auto box = shownBox(part))
+                front.push_back(*box);
+    });
+    return front;
+}
+
 } // namespace
 
 std::string StandIn::characterOf(const Object& puppet) {
@@ -47,11 +91,20 @@ void StandIn::whenEnabled() {
     const auto card = object().getUpwards<Menu>();
     if (character.empty() || !card)
         return;
-    // Found first and hidden afterwards, since the walk must leave the tree as it is.
+    // Found first and hidden afterwards, since the walk must leave the tree as it is. Besides this
+    // character's doubles, the rest of the scene's cast goes too where the card would cover them
+    // in part: a friend half behind the card's figure or a button reads as one more on the card.
+    const std::vector<Rect> front = frontOf(card->object());
+    const auto isCovered = [&](const Object& puppet) {
+        const auto box = shownBox(puppet);
+        return box && std::ranges::any_of(front, [&](const Rect& part) { return overlap(*box, part); });
+    };
     std::vector<const Object*> doubles;
     World::get().walk(Search::active, [&](const Object& other) {
-        if (&other != &object() && !other.isBelow(card->object()) &&
-            (characterOf(other) == character || isStillOf(other, character)))
+        if (&other == &object() || other.isBelow(card->object()))
+            return;
+        const std::string whom = characterOf(other);
+        if (whom == character || isStillOf(other, character) || (!whom.empty() && isCovered(other)))
             doubles.push_back(&other);
     });
     for (const Object* puppet : doubles)

@@ -11,7 +11,8 @@ class Object;
 
 /// A puppet of the cast on a card. While it shows, the puppets and whole-body pictures of the same
 /// character in the scene behind the card are hidden, so that each character shows once and no
-/// button of the card lies over a dimmed copy.
+/// button of the card lies over a dimmed copy. So are the puppets of the rest of the cast where the
+/// card's puppets or buttons would cover them in part.
 class StandIn : public Component {
 public:
     COMPONENT(StandIn, Component)
