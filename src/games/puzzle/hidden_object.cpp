@@ -1,6 +1,7 @@
 #include "games/puzzle/hidden_object.h"
 
 #include "behaviours/motion/scale_pulse.h"
+#include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
 #include "engine/physics/collider.h"
 #include "flow/hud/item_bars.h"
@@ -24,6 +25,10 @@ bool isStillHiding(const Ref<Object>& item) {
 }
 
 void flyOff(Ref<Object> item, float rise) {
+    // Its clips stop where they are: one that sets a picture's alpha, as the tears of a cry do,
+    // would bring that picture back while the rest of the item fades.
+    for (const Ref<ClipPlayer>& clips : item->getInTree<ClipPlayer>())
+        clips->stop();
     tween(item).moveBy({0, rise, 0}).seconds(flightSeconds);
     tween(item).fadeTo(0).seconds(flightSeconds).ease(Ease::linear);
     setTouchable(item, false);
