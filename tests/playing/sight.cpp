@@ -29,7 +29,10 @@ namespace {
 /// are printed but not logged as errors, so that the runs pass meanwhile; once one is mended it
 /// leaves this list, and once the list is empty it goes. The rule is never loosened instead.
 const std::set<std::string_view> stillExcused{
-    "scene-1", "scene-11", "scene-2A", "scene-6A", "wild-honey",
+    "scene-11",
+    "scene-2A",
+    "scene-6A",
+    "wild-honey",
 };
 
 constexpr float unseen = 0.05f; ///< Alpha below which a picture is not seen at all.
