@@ -30,8 +30,6 @@ namespace {
 /// leaves this list, and once the list is empty it goes. The rule is never loosened instead.
 const std::set<std::string_view> stillExcused{
     "scene-11",
-    "scene-2A",
-    "scene-6A",
     "wild-honey",
 };
 

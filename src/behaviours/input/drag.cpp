@@ -2,6 +2,10 @@
 
 #include "engine/animation/tween.h"
 #include "engine/base/random.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+
+#include <algorithm>
 
 REGISTER_COMPONENT(ObjectDrag);
 
@@ -71,7 +75,23 @@ void ObjectDrag::followFinger() {
     if (!blockY)
         place.y = keepWithin(wanted.y, basePosition.y + dragRect.y, dragRect.height);
     place.z = lastPosition.z;
-    object().setLocalPosition(place);
+    object().setLocalPosition(keptOnScreen(place));
+}
+
+Vec3 ObjectDrag::keptOnScreen(Vec3 place) const {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera)
+        return place;
+    const Ref<Object> parent = object().parent();
+    Vec3 world = parent ? parent->toWorld(place) : place;
+    const Vec2 half = camera->viewSize() / 2.0f;
+    Vec2 reach{0};
+    if (const auto box = object().get<BoxCollider>())
+        reach = glm::min(Vec2(box->localSize() * glm::abs(object().worldScale())) / 2.0f, half);
+    const Vec2 middle(camera->object().position());
+    world.x = std::clamp(world.x, middle.x - half.x + reach.x, middle.x + half.x - reach.x);
+    world.y = std::clamp(world.y, middle.y - half.y + reach.y, middle.y + half.y - reach.y);
+    return parent ? parent->toLocal(world) : world;
 }
 
 void ObjectDrag::setBasePosition(Vec3 pos) {

@@ -3,7 +3,8 @@
 #include "core/touch_object.h"
 
 /// Follows the finger within an area around its base, and glides back when it is let go.
-/// Positions are local. A drag that has begun goes on wherever the finger is.
+/// Positions are local. A drag that has begun goes on wherever the finger is, and keeps the piece on the
+/// screen.
 class ObjectDrag : public TouchObject {
 public:
     Vec2 dragDXY{1e10f, 1e10f}; ///< How far from the base it may go either way; 0 locks that axis.
@@ -39,6 +40,9 @@ protected:
 private:
     void release();
     void followFinger();
+    /// Where `place` would leave the whole touch box on the screen, however far the finger goes: a
+    /// piece let go at the edge would otherwise lie mostly beyond it while it glides back.
+    Vec3 keptOnScreen(Vec3 place) const;
 
     bool isDrag = false;
     bool isBack = false;
