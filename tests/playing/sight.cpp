@@ -30,7 +30,6 @@ namespace {
 /// leaves this list, and once the list is empty it goes. The rule is never loosened instead.
 const std::set<std::string_view> stillExcused{
     "scene-11",
-    "wild-honey",
 };
 
 constexpr float unseen = 0.05f; ///< Alpha below which a picture is not seen at all.
