@@ -16,6 +16,7 @@
 #include "services/promotion/banner_my.h"
 #include "services/promotion/bundle.h"
 #include "services/sample_server.h"
+#include "support/bad_answers.h"
 #include "support/thread_time.h"
 
 #include <sys/resource.h>
@@ -39,15 +40,6 @@ std::uintmax_t bytesIn(const fs::path& folder) {
         if (entry.is_regular_file())
             total += entry.file_size();
     return total;
-}
-
-/// A PNG file that claims to be that large, and is a few bytes long.
-std::string claimedPng(std::uint32_t side) {
-    std::string png = Image(1, 1).encodePng();
-    for (const int at : {16, 20})
-        for (int byte = 0; byte < 4; ++byte)
-            png[at + byte] = static_cast<char>(side >> (24 - 8 * byte));
-    return png;
 }
 
 std::string listOf(const std::vector<RecordAppsData>& apps) {

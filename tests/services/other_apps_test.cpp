@@ -123,19 +123,6 @@ TEST_F(OtherAppsList, KeepsItsIconsInTheDataFolderAndFetchesOnlyWebAddresses) {
     EXPECT_THAT(load(), ElementsAre("up 3", "whole 4", "file 0"));
 }
 
-namespace {
-
-/// A PNG file that claims to be that large, and is a few bytes long.
-std::string claimedPng(std::uint32_t side) {
-    std::string png = Image(1, 1).encodePng();
-    for (const int at : {16, 20})
-        for (int byte = 0; byte < 4; ++byte)
-            png[at + byte] = static_cast<char>(side >> (24 - 8 * byte));
-    return png;
-}
-
-} // namespace
-
 TEST_F(OtherAppsList, CutsIconsToTheirTileFetchesEachAddressOnceAndLeavesOutWhatBreaksABound) {
     std::vector<RecordAppsData> apps{app("wide", "wide"), app("huge", "huge"), app("long", "long")};
     for (int copy = 0; copy < 5; ++copy)

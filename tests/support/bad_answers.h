@@ -5,6 +5,7 @@
 //     INSTANTIATE_TEST_SUITE_P(, Suite, testing::ValuesIn(everyBadAnswer), badAnswerName);
 
 #include "engine/net/download.h"
+#include "engine/render/image.h"
 #include "support/web_server.h"
 
 #include <boost/describe.hpp>
@@ -36,4 +37,14 @@ inline void answerBadly(WebServer& server, const std::string& path, BadAnswer ho
     case BadAnswer::stalled:
         return server.stall(path, good);
     }
+}
+
+/// A PNG file that claims to be `side` pixels square, and is a few bytes long: a picture that
+/// breaks every bound before a byte of it is decoded.
+inline std::string claimedPng(std::uint32_t side) {
+    std::string png = Image(1, 1).encodePng();
+    for (const int at : {16, 20}) // The width and the height in the header, most significant byte first.
+        for (int byte = 0; byte < 4; ++byte)
+            png[at + byte] = static_cast<char>(side >> (24 - 8 * byte));
+    return png;
 }
