@@ -3,6 +3,8 @@
 #include "engine/render/picture.h"
 #include "services/ads/banner.h"
 
+#include <numbers>
+
 namespace {
 
 using Layout = BehaviourFixture;
@@ -41,6 +43,26 @@ TEST_F(Layout, WhatLeavesTheScreenComesBackOnTheOtherSide) {
     const auto cloud = place("{position: [562, -433], components: {ObjectOnScreen: {dx: 50, dy: 50}}}");
     runFrames();
     EXPECT_THAT(cloud->position(), isNear({-557, -433, 0}));
+}
+
+TEST_F(Layout, ARunnerFarAheadIsDrawnShortOfTheRightEdge) {
+    const auto runner =
+        place("children: [{name: picture, components: {KeptInSight: {clearance: 300, easing: 100}}}]");
+    const auto drawnAt = [&](float x) {
+        runner->setX(x);
+        runFrames();
+        return runner->find("picture")->position().x;
+    };
+    // 512 to the right edge, so it never passes 212; it begins to lag at 112.
+    for (const auto& [x, drawn] : std::vector<std::pair<float, float>>{
+             {-400, -400}, {112, 112}, {212, 212 - 100 / std::numbers::e}, {5000, 212}})
+        EXPECT_NEAR(drawnAt(x), drawn, 0.01) << x;
+    const float nearer = drawnAt(250);
+    EXPECT_GT(drawnAt(300), nearer + 5) << "it still shows the gap changing";
+    EXPECT_EQ(runner->position().x, 300) << "the game's place is left alone";
+
+    Headless::get().resize(1792, 768);
+    EXPECT_NEAR(drawnAt(5000), 596, 0.01);
 }
 
 TEST_F(Layout, FollowersTrackTheirTargetAndRestWhenItIsGone) {
