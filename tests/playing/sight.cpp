@@ -20,17 +20,7 @@
 #include "flow/hud/progress_bar.h"
 #include "flow/public.h"
 
-#include <set>
-#include <string_view>
-
 namespace {
-
-/// Scenes and cards (such as "MENU-WIN") whose findings are being mended at present. Their findings
-/// are printed but not logged as errors, so that the runs pass meanwhile; once one is mended it
-/// leaves this list, and once the list is empty it goes. The rule is never loosened instead.
-const std::set<std::string_view> stillExcused{
-    "scene-11",
-};
 
 constexpr float unseen = 0.05f; ///< Alpha below which a picture is not seen at all.
 /// Alpha below which a thing does not count: it is fading away, as a found thing does when it flies
@@ -380,17 +370,9 @@ void SightCheck::report() {
     for (const auto& [id, spell] : spells)
         endSpell(spell);
     spells.clear();
-    for (const auto& [what, finding] : findings) {
-        const std::string_view card = std::string_view(what).substr(0, what.find('/'));
-        const bool isExcused = stillExcused.contains(scene) || stillExcused.contains(card);
-        const std::string line =
-            fmt::format("{}: {} is {:.0f}% {} for {:.1f} s, {}", scene, what, 100 * finding.share,
-                        finding.how, finding.longest,
-                        finding.times == 1 ? "once" : fmt::format("{} times over a blink", finding.times));
-        if (isExcused)
-            fmt::print(stderr, "excused for now: {}\n", line);
-        else
-            Log::error("{}", line);
-    }
+    for (const auto& [what, finding] : findings)
+        Log::error("{}: {} is {:.0f}% {} for {:.1f} s, {}", scene, what, 100 * finding.share, finding.how,
+                   finding.longest,
+                   finding.times == 1 ? "once" : fmt::format("{} times over a blink", finding.times));
     findings.clear();
 }

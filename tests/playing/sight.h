@@ -38,7 +38,7 @@ public:
 
     /// Call after each frame, with its length.
     void look(float seconds);
-    /// Logs what was found so far as errors; while the scene or card is excused, only prints it.
+    /// Logs what was found so far as errors.
     void report();
 
 private:
