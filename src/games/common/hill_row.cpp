@@ -17,6 +17,12 @@ float reachAhead(float hillsWidth) {
     return std::max(halfScreen(), widestHalfScreen) + 2 * hillsWidth;
 }
 
+/// How far behind the centre a hill is kept on: as far as the row reaches ahead, which is more than
+/// a screen's half and two hills beyond the edge.
+float reachBehind(float hillsWidth) {
+    return reachAhead(hillsWidth);
+}
+
 } // namespace
 
 void HillRow::buildHills(Object& level, Object& templates, Ref<Object> sled, float width, Limit limit) {
@@ -51,6 +57,14 @@ void HillRow::updateHills() {
     const Ref<Object> foremost = hillsList.back();
     if (foremost->position().x > -reachAhead(hillsWidth))
         addHill(rndHillsGetRandom(), foremost->localPosition().x - hillsWidth);
+    switchHillsBehind();
+}
+
+void HillRow::switchHillsBehind() {
+    const float farthest = reachBehind(hillsWidth);
+    for (const Ref<Object>& hill : hillsList)
+        if (const bool near = hill->position().x <= farthest; near != hill->isActive())
+            hill->setActive(near);
 }
 
 int HillRow::rndHillsGetRandom() {

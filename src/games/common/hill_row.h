@@ -17,7 +17,8 @@ public:
     void buildHills(Object& level, Object& templates, Ref<Object> sled, float width, Limit limit);
     /// Moves the row so that the sled is back in its place.
     void scroll();
-    /// Adds a hill ahead when it is due.
+    /// Adds a hill ahead when it is due, and switches off the hills that lie far behind the sled,
+    /// which it keeps, so that they are on again should it roll back that far.
     void updateHills();
 
     /// How far the sled has come; below 0 when it has rolled back past its start.
@@ -27,6 +28,9 @@ public:
 private:
     int rndHillsGetRandom();
     void addHill(int index, float localX);
+    /// Hills far behind hold nothing that can be seen or reached, but their colliders and pictures
+    /// would still be weighed in every frame.
+    void switchHillsBehind();
 
     Ref<Object> runner;
     Vec3 runnerStartPos;
