@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <limits>
+#include <numeric>
 #include <stdexcept>
 
 namespace {
@@ -64,10 +65,8 @@ struct HalfPlane {
     float a, b, c;
 };
 
-using Polygon = std::vector<Vec2>;
-
 /// Clips a convex polygon.
-void clip(Polygon& polygon, HalfPlane plane, Polygon& spare) {
+void clip(std::vector<Vec2>& polygon, HalfPlane plane, std::vector<Vec2>& spare) {
     spare.clear();
     const auto inside = [&](Vec2 p) { return plane.a * p.x + plane.b * p.y - plane.c; };
     for (std::size_t i = 0; i < polygon.size(); ++i) {
@@ -184,7 +183,23 @@ void DrawList::addRect(Rect area, const Paint& paint, Rect textureArea) {
 }
 
 void DrawList::sortByDepth() {
-    std::ranges::stable_sort(pieces, std::greater{}, &Piece::depth);
+    if (std::ranges::is_sorted(pieces, std::greater{}, &Piece::depth))
+        return;
+    // Deepest first, and equal depths in the order of adding: as the order is strict, there is one
+    // answer, which is mostly that of the last picture. Checking that is cheaper than sorting anew,
+    // and indices are cheaper to sort than pieces.
+    const auto before = [&](std::uint32_t a, std::uint32_t b) {
+        return pieces[a].depth > pieces[b].depth || (pieces[a].depth == pieces[b].depth && a < b);
+    };
+    if (depthOrder.size() != pieces.size() || !std::ranges::is_sorted(depthOrder, before)) {
+        depthOrder.resize(pieces.size());
+        std::iota(depthOrder.begin(), depthOrder.end(), 0u);
+        std::ranges::sort(depthOrder, before);
+    }
+    sortedPieces.clear();
+    for (const std::uint32_t index : depthOrder)
+        sortedPieces.push_back(pieces[index]);
+    pieces.swap(sortedPieces);
 }
 
 void DrawList::finish(Stillness* stillness) {
@@ -266,6 +281,11 @@ void DrawList::findStillLayer(Stillness& stillness) {
         return candidate.meshes < 2 ? 0 : candidate.area - size.x * size.y;
     };
     const auto close = [&](std::size_t end) {
+        if (run.meshes < 2) { // It saves nothing.
+            run = {};
+            run.firstPiece = end;
+            return;
+        }
         run.endPiece = end;
         if (saving(run) > saving(best))
             best = run;
@@ -329,16 +349,20 @@ bool DrawList::addVertices(const Mesh& mesh, const Mat4& toScreen, Pixel tint) {
     Vec2& high = meshHigh;
     low = Vec2(std::numeric_limits<float>::max());
     high = -low;
-    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+    // Written in place, since growing the list a vertex at a time costs more than placing them.
+    const std::size_t first = vertexList.size(), count = mesh.vertices.size();
+    vertexList.insert(vertexList.end(), count, Vertex{});
+    Vertex* vertex = vertexList.data() + first;
+    for (std::size_t i = 0; i < count; ++i, ++vertex) {
         const Vec3 local = mesh.vertices[i];
         const Vec2 position = origin + xAxis * local.x + yAxis * local.y + zAxis * local.z;
         low = glm::min(low, position);
         high = glm::max(high, position);
-        vertexList.push_back({position, 0, mesh.uvs[i], tint});
+        *vertex = {position, 0, mesh.uvs[i], tint};
     }
     const bool onScreen = high.x > 0 && high.y > 0 && low.x < screen.x && low.y < screen.y;
     if (!onScreen)
-        vertexList.resize(vertexList.size() - mesh.vertices.size());
+        vertexList.resize(first);
     return onScreen;
 }
 
@@ -352,7 +376,10 @@ void DrawList::trimToShape(const Mapping& mapping, const Texture& atlas, const F
     // Shapes are in pixels of the atlas from its top left.
     const auto toPixels = [&](Vec2 uv) { return Vec2(uv.x, 1 - uv.y) * size; };
     const auto toUv = [&](Vec2 pixels) { return Vec2(pixels.x / size.x, 1 - pixels.y / size.y); };
-    Polygon quad, polygon, spare;
+    Polygon& quad = clipQuad;
+    Polygon& polygon = clipped;
+    Polygon& spare = clipSpare;
+    quad.clear();
     for (const Vec2& uv : uvs)
         quad.push_back(toPixels(uv));
     vertexList.resize(firstVertex);

@@ -159,10 +159,15 @@ private:
     std::vector<std::uint32_t> indexList;
     std::vector<Piece> pieces;
     std::vector<std::uint32_t> spareIndices; ///< Room for the sorting.
+    std::vector<std::uint32_t> depthOrder;   ///< Of the pieces, by depth, in the last sorting.
+    std::vector<Piece> sortedPieces;         ///< Room for putting them in that order.
     std::vector<std::uint32_t> shapeIndices, solidIndices;
     std::vector<Piece> solidPieces; ///< Room for ordering the opaque ones.
     Layer stillLayer;
     std::vector<Batch> layerBatches;
     std::vector<Region> regionList;
     Vec2 meshLow{0}, meshHigh{0}; ///< Of the mesh that was added last.
+    /// Room for cutting a rectangle to a frame's shape, kept between meshes.
+    using Polygon = std::vector<Vec2>;
+    Polygon clipQuad, clipped, clipSpare;
 };

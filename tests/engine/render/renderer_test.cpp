@@ -84,6 +84,23 @@ TEST_F(Drawing, SortsByDepthThenTreeOrderUnderTheOverlays) {
     EXPECT_EQ(Renderer::snapshot().at(32, 60), red);
 }
 
+TEST_F(Drawing, KeepsToTheDepthsOfEachPictureWhenTheyChangePlaces) {
+    // Pictures of the same meshes in turn, so that each may take its order from the one before.
+    const auto reds = square(R"(position: [0, 0, -2], color: "#ff0000")");
+    const auto whites = square(R"(position: [0, 0, -1], color: "#ffffff")");
+    square(R"(color: "#00ff00")");
+    for (int turn = 0; turn < 3; ++turn) {
+        EXPECT_EQ(centre(), red);
+        EXPECT_EQ(centre(), red);
+        reds->object().setLocalZ(0);
+        EXPECT_EQ(centre(), white);
+        whites->object().setLocalZ(1);
+        EXPECT_EQ(centre(), green);
+        reds->object().setLocalZ(-2);
+        whites->object().setLocalZ(-1);
+    }
+}
+
 TEST_F(Drawing, BlendsWithoutFringesAndCutsOff) {
     const auto picture = square();
     picture->setTexture(row({red, {0, 255, 0, 0}}));
