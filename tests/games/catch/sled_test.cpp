@@ -232,4 +232,27 @@ TEST_F(Sled, TheHillsComeInTheSameOrderAtEveryWidthWhateverElseDrawsByChance) {
     EXPECT_EQ(orders[0], orders[1]);
 }
 
+TEST_F(Sled, HillsFarBehindAreSwitchedOffAndOnAgainWhenTheSledRollsBack) {
+    start("GameBobsley", levelHill, "maxDist: 20000");
+    const auto row = Scene::findByName("HILLS-CONTAINER");
+    const Ref<Object> first = row->child(1);
+    const auto hillsOn = [&] {
+        return std::ranges::count_if(row->children(), [](const Ref<Object>& hill) {
+            return hill->name().starts_with("hill-") && hill->isActive();
+        });
+    };
+    sled->velocity.x = -900;
+    ASSERT_TRUE(runUntil([&] { return bar("PROGRESS") > 8000; }, 12));
+    EXPECT_FALSE(first->isActive());
+    // Two screens of the widest and two hills on either side, whatever the length of the way.
+    EXPECT_LE(hillsOn(), 8);
+    EXPECT_GT(std::ssize(row->children()), 12);
+
+    sled->velocity.x = 900;
+    ASSERT_TRUE(runUntil([&] { return bar("PROGRESS") < 1000; }, 12));
+    EXPECT_TRUE(first->isActive());
+    for (const Ref<Object>& hill : row->children())
+        EXPECT_TRUE(hill->isActive() || std::abs(hill->position().x) > 2000) << hill->position().x;
+}
+
 } // namespace
