@@ -260,9 +260,10 @@ void DrawList::listRegions() {
             i == 0 || pieces[i - 1].mesh != piece.mesh || pieces[i - 1].inLayer != piece.inLayer;
         if (!startsMesh || piece.inLayer)
             continue;
-        // What lies below changes the picture too, when the order changes.
-        below = mix(piece.fingerprint, below);
-        regionList.push_back({below, piece.low, piece.high});
+        // What lies just below tells a change of order. What lies further below has regions of its
+        // own: chaining them all would make a change at the back a change of everything before it.
+        regionList.push_back({mix(piece.fingerprint, below), piece.low, piece.high});
+        below = piece.fingerprint;
     }
 }
 
@@ -333,6 +334,10 @@ void DrawList::findStillLayer(Stillness& stillness) {
                 static_cast<int>(firstVertex),
                 4,
                 Batch{nullptr, 0, 0, 6, true, false, true}};
+    // Its region is known by what it shows, so that a picture whose layer changes paints it again.
+    shown.fingerprint = stillLayer.key;
+    shown.low = glm::max(low, Vec2(0));
+    shown.high = glm::min(Vec2(stillLayer.high), screen);
     for (const std::uint16_t index : quad.triangles)
         indexList.push_back(firstVertex + index);
     pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(best.endPiece), shown);

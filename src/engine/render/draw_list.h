@@ -56,7 +56,7 @@ public:
         bool operator==(const Layer& other) const { return key == other.key; }
     };
 
-    /// What a mesh looks like, with what lies below it, and the box around it on the screen.
+    /// What a mesh looks like, with the mesh just below it, and the box around it on the screen.
     struct Region {
         std::uint64_t fingerprint;
         Vec2 low, high;

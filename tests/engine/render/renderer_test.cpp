@@ -44,6 +44,36 @@ protected:
     }
 
     static Pixel centre() { return Renderer::snapshot().at(32, 32); }
+
+    /// Painted whole, since a change of size leaves nothing to keep.
+    static Image wholePicture() {
+        Headless::get().resize(65, 64);
+        Renderer::snapshot();
+        Headless::get().resize(64, 64);
+        return Renderer::snapshot();
+    }
+
+    static int largestDifference(const Image& a, const Image& b) {
+        int largest = 0;
+        for (std::size_t i = 0; i < a.pixels().size(); ++i) {
+            const Pixel p = a.pixels()[i], q = b.pixels()[i];
+            largest = std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        }
+        return largest;
+    }
+
+    /// Thirty translucent squares that overlap, at a few depths.
+    static std::vector<Ref<MeshRenderer>> scatteredSquares() {
+        Random::seed(3);
+        std::vector<Ref<MeshRenderer>> pieces;
+        for (int i = 0; i < 30; ++i) {
+            pieces.push_back(
+                square(fmt::format("position: [{}, {}, {}], scale: 0.4", Random::integer(-24, 24),
+                                   Random::integer(-24, 24), Random::integer(0, 3))));
+            pieces.back()->setColor({Random::real(0, 1), Random::real(0, 1), 1, Random::real(0.3f, 1)});
+        }
+        return pieces;
+    }
 };
 
 } // namespace
@@ -208,28 +238,7 @@ TEST_F(Drawing, ReleasedTexturesComeBackOnDemand) {
 }
 
 TEST_F(Drawing, APicturePaintedAgainInPartsOrFromAStillLayerIsTheWholeOne) {
-    // Painted whole, since a change of size leaves nothing to keep.
-    const auto wholePicture = [] {
-        Headless::get().resize(65, 64);
-        Renderer::snapshot();
-        Headless::get().resize(64, 64);
-        return Renderer::snapshot();
-    };
-    const auto largestDifference = [](const Image& a, const Image& b) {
-        int largest = 0;
-        for (std::size_t i = 0; i < a.pixels().size(); ++i) {
-            const Pixel p = a.pixels()[i], q = b.pixels()[i];
-            largest = std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-        }
-        return largest;
-    };
-    Random::seed(3);
-    std::vector<Ref<MeshRenderer>> pieces;
-    for (int i = 0; i < 30; ++i) {
-        pieces.push_back(square(fmt::format("position: [{}, {}, {}], scale: 0.4", Random::integer(-24, 24),
-                                            Random::integer(-24, 24), Random::integer(0, 3))));
-        pieces.back()->setColor({Random::real(0, 1), Random::real(0, 1), 1, Random::real(0.3f, 1)});
-    }
+    const std::vector<Ref<MeshRenderer>> pieces = scatteredSquares();
     // Most keep still long enough to go into the layer; then one moves, or changes places in the order.
     // Painting whole also breaks the stillness, so each comparison follows a long still spell.
     for (int step = 0; step < 48; ++step) {
@@ -241,6 +250,18 @@ TEST_F(Drawing, APicturePaintedAgainInPartsOrFromAStillLayerIsTheWholeOne) {
         if (step % 14 == 13 || step % 14 == 0) {
             ASSERT_LE(largestDifference(painted, wholePicture()), 2) << "step " << step;
         }
+    }
+}
+
+TEST_F(Drawing, WhereverAPieceOfTheStillLayerGoesItsOldPlaceIsPaintedAgain) {
+    const std::vector<Ref<MeshRenderer>> pieces = scatteredSquares();
+    for (const Ref<MeshRenderer>& piece : pieces) {
+        for (int still = 0; still < 14; ++still)
+            Renderer::snapshot();
+        piece->object().moveBy({40, 0, 0});
+        const Image painted = Renderer::snapshot();
+        ASSERT_LE(largestDifference(painted, wholePicture()), 2);
+        piece->object().moveBy({-40, 0, 0});
     }
 }
 
