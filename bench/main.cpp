@@ -8,6 +8,7 @@ int main(int argc, char** argv) try {
     std::string scene;
     bool memory = false;
     bool painting = false;
+    bool fragments = false;
     int sprites = 0;
     int frames = 120;
     CommandLine commandLine(
@@ -15,6 +16,8 @@ int main(int argc, char** argv) try {
     commandLine.add("--scene", scene, "Measure only this scene");
     commandLine.add("--painting", painting,
                     "With --scene, measure only its overdraw and painting (set LP_NUM_THREADS=1 first)");
+    commandLine.add("--fragments", fragments,
+                    "With --scene, list which pictures of a few frames ask for how many fragments");
     commandLine.add("--memory", memory, "Measure the peak memory over the story instead");
     commandLine.add("--sprites", sprites, "Draw this many sprites instead");
     commandLine.add("--frames", frames, "For how many frames to draw the sprites");
@@ -26,7 +29,7 @@ int main(int argc, char** argv) try {
     else if (memory)
         measureMemory();
     else
-        measureScenes(scene, painting);
+        measureScenes(scene, painting, fragments);
 } catch (const std::exception& failure) {
     fmt::print(stderr, "bench: {}\n", failure.what());
     return 1;

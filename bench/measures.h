@@ -9,8 +9,9 @@
 /// A frame of many moving, turning, translucent sprites.
 void measureSprites(int sprites, int frames);
 /// Every playable scene, or the one that is named, as its winning player plays it. `painting`
-/// measures only the overdraw and the painting time of that one, in the present process.
-void measureScenes(const std::string& only, bool painting = false);
+/// measures only the overdraw and the painting time of that one, in the present process;
+/// `fragments` lists instead which of its pictures ask for how many fragments.
+void measureScenes(const std::string& only, bool painting = false, bool fragments = false);
 /// The peak memory after each of two laps through the story's levels.
 void measureMemory();
 

@@ -3,8 +3,11 @@
 #include "app/content.h"
 #include "engine/base/time.h"
 #include "engine/platform/headless/headless.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "engine/storage/scratch_folder.h"
 #include "flow/game.h"
 #include "flow/root.h"
@@ -17,6 +20,7 @@
 #include <climits>
 #include <cstdio>
 #include <ctime>
+#include <map>
 
 namespace {
 
@@ -133,10 +137,116 @@ void measurePainting(const Playable& playable) {
                playable.scene, percentile(overdraw, 50), percentile(paintMs, 50));
 }
 
+/// The area of a list's triangles within the screen, in pixels, opaque and blended apart.
+struct Coverage {
+    double opaque = 0, blended = 0, blendedSharp = 0;
+    double total() const { return opaque + blended; }
+};
+
+double areaOnScreen(Vec2 a, Vec2 b, Vec2 c, Vec2 screen) {
+    std::vector<Vec2> polygon{a, b, c}, spare;
+    const auto clip = [&](auto outside) {
+        spare.clear();
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+            const float fromSide = outside(from), toSide = outside(to);
+            if (fromSide <= 0)
+                spare.push_back(from);
+            if ((fromSide < 0 && toSide > 0) || (fromSide > 0 && toSide < 0))
+                spare.push_back(from + (to - from) * (fromSide / (fromSide - toSide)));
+        }
+        polygon.swap(spare);
+    };
+    clip([](Vec2 p) { return -p.x; });
+    clip([](Vec2 p) { return -p.y; });
+    clip([&](Vec2 p) { return p.x - screen.x; });
+    clip([&](Vec2 p) { return p.y - screen.y; });
+    double area = 0;
+    for (std::size_t i = 2; i < polygon.size(); ++i) {
+        const Vec2 u = polygon[i - 1] - polygon[0], v = polygon[i] - polygon[0];
+        area += std::abs(u.x * v.y - u.y * v.x) / 2;
+    }
+    return area;
+}
+
+Coverage coverageOf(const DrawList& list) {
+    Coverage coverage;
+    std::size_t index = 0;
+    const auto vertices = list.vertices();
+    const auto indices = list.indices();
+    for (const DrawList::Batch& batch : list.batches()) {
+        double area = 0;
+        for (int i = 0; i < batch.indexCount; i += 3, index += 3)
+            area += areaOnScreen(vertices[indices[index]].position, vertices[indices[index + 1]].position,
+                                 vertices[indices[index + 2]].position, list.screenSize());
+        (batch.opaque ? coverage.opaque : coverage.blended) += area;
+        if (!batch.opaque && batch.magnified)
+            coverage.blendedSharp += area;
+    }
+    return coverage;
+}
+
+/// Prints, for a few frames of the level, the screens' worth of fragments that each object's
+/// picture asks for, largest first, ignoring what the depth test spares of them.
+void breakDownFragments(const Playable& playable) {
+    const ScratchFolder account;
+    const ResultWatch results;
+    Headless::get().resize(1366, 768);
+    Hand hand;
+    measureLoad(hand, playable.level);
+    int frame = 0;
+    hand.afterFrame = [&] {
+        if (++frame % 150 != 0 || frame > 450)
+            return;
+        const Ref<Camera> camera = Camera::current();
+        const DrawList& whole = Renderer::compose();
+        const Vec2 screen = whole.screenSize();
+        const double screenArea = screen.x * screen.y;
+        std::map<std::string, Coverage> byName;
+        DrawList one;
+        if (camera) {
+            const Mat4 worldToScreen = camera->screenMatrix();
+            World::get().walk(Search::active, [&](const Object& object) {
+                MeshRenderer* renderer = object.get<MeshRenderer>().get();
+                const Mesh* mesh = renderer && renderer->isRunning() ? renderer->mesh() : nullptr;
+                if (!mesh)
+                    return;
+                one.begin(screen);
+                one.addMesh(*mesh, worldToScreen * object.matrix(),
+                            {renderer->texture().get(), renderer->color(), renderer->cutoff()});
+                one.finish();
+                const Coverage part = coverageOf(one);
+                const std::string texture = renderer->texture() ? renderer->texture()->name() : "-";
+                Coverage& sum = byName[object.name() + " (" + texture + ")"];
+                sum.opaque += part.opaque;
+                sum.blended += part.blended;
+                sum.blendedSharp += part.blendedSharp;
+            });
+        }
+        std::vector<std::pair<std::string, Coverage>> sorted(byName.begin(), byName.end());
+        std::ranges::sort(sorted,
+                          [](const auto& a, const auto& b) { return a.second.total() > b.second.total(); });
+        Renderer::paint(whole);
+        Renderer::finishPainting();
+        const Coverage all = coverageOf(whole);
+        fmt::print("{} frame {}: overdraw {:.2f}; listed {:.2f} opaque {:.2f}, blended {:.2f} "
+                   "(sharp {:.2f})\n",
+                   playable.scene, frame, Renderer::overdraw(whole), all.total() / screenArea,
+                   all.opaque / screenArea, all.blended / screenArea, all.blendedSharp / screenArea);
+        for (std::size_t i = 0; i < std::min<std::size_t>(sorted.size(), 14); ++i)
+            fmt::print("  {:6.3f} opaque {:6.3f} sharp {:6.3f}  {}\n", sorted[i].second.total() / screenArea,
+                       sorted[i].second.opaque / screenArea, sorted[i].second.blendedSharp / screenArea,
+                       sorted[i].first);
+    };
+    LevelRun(hand, results, playable, 1).play(PlayerKind::win);
+}
+
 } // namespace
 
-void measureScenes(const std::string& only, bool painting) {
+void measureScenes(const std::string& only, bool painting, bool fragments) {
     Content::mount();
+    if (!only.empty() && fragments)
+        return breakDownFragments(Playable::named(only));
     if (!only.empty())
         return painting ? measurePainting(Playable::named(only)) : measureScene(Playable::named(only));
     // Each in a fresh process, so that none finds its files loaded by an earlier one.
