@@ -11,6 +11,8 @@ namespace baker {
 /// Pixels around a painted one that drawing may still colour: what filtering reaches on the coarsest
 /// mipmap that the game makes of a frame, a quarter of its size, where it reaches 6.
 constexpr int filterMargin = 8;
+/// The same on the finest level alone, where a pixel blends the texels within 1.5 of its middle.
+constexpr int solidMargin = 2;
 
 /// Where a frame's picture lies, in pixels of the texture from its top left, so that the game can
 /// draw less than its whole rectangle.
@@ -18,7 +20,9 @@ struct Shape {
     /// The picture and its margin lie within an octagon: between these columns and rows, and where
     /// x + y and x - y lie between these.
     int left, top, right, bottom, lowSum, highSum, lowDifference, highDifference;
-    /// Areas where every pixel is opaque, and so are those within the margin around it.
+    /// Areas where every pixel is opaque, and so are those within `solidMargin` around it: wherever
+    /// the game draws a frame from its finest level alone. Drawn with mipmaps, they lose
+    /// `filterMargin - solidMargin` on every side.
     std::vector<Slot> solids;
 };
 

@@ -155,9 +155,11 @@ void DrawList::addMesh(const Mesh& mesh, const Mat4& toScreen, const Paint& pain
                                 (screen.x * screen.y);
             // Pages have mipmaps down to a quarter, whose filtering stays within a shape's margins.
             trimmed = place.shape && share >= leastShareTrimmed;
+            // Mipmaps reach further into what lies around a solid area.
             if (trimmed)
                 trimToShape(*mapping, *texture, *place.shape, firstVertex,
-                            tint.a == 255 && share >= leastShareSolid);
+                            tint.a == 255 && share >= leastShareSolid,
+                            batch.magnified ? 0 : FrameFile::Shape::mipmappedInset);
         }
         for (Vertex& vertex : std::span(vertexList).subspan(firstVertex))
             vertex.uv = vertex.uv * place.scale + place.offset;
@@ -219,7 +221,9 @@ void DrawList::finish(Stillness* stillness) {
     if (meshCount > mostMeshesInDepth)
         for (Piece& piece : pieces)
             piece.batch.opaque = false;
-    std::ranges::copy_if(pieces, std::back_inserter(solidPieces), &Batch::opaque, &Piece::batch);
+    // Those in the layer show through it.
+    std::ranges::copy_if(pieces, std::back_inserter(solidPieces),
+                         [](const Piece& piece) { return piece.batch.opaque && !piece.inLayer; });
     std::ranges::stable_sort(solidPieces, [](const Piece& a, const Piece& b) {
         return std::tie(a.batch.texture, a.batch.cutoff, a.batch.magnified, b.mesh) <
                std::tie(b.batch.texture, b.batch.cutoff, b.batch.magnified, a.mesh);
@@ -341,6 +345,36 @@ void DrawList::findStillLayer(Stillness& stillness) {
     for (const std::uint16_t index : quad.triangles)
         indexList.push_back(firstVertex + index);
     pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(best.endPiece), shown);
+    showOpaqueLayer(best.firstPiece, best.endPiece, shown);
+}
+
+void DrawList::showOpaqueLayer(std::size_t firstPiece, std::size_t endPiece, const Piece& shown) {
+    // Where a mesh of the run is opaque, so is the layer. There it is drawn unblended, with the
+    // opaque ones, and hides what lies behind; its own blended rectangle is then left out there.
+    const Vec2 low(stillLayer.low), size = Vec2(stillLayer.high - stillLayer.low);
+    layerParts.clear();
+    for (std::size_t i = firstPiece; i < endPiece; ++i) {
+        const Piece& piece = pieces[i];
+        if (!piece.batch.opaque)
+            continue;
+        Piece& part = layerParts.emplace_back(shown);
+        part.firstIndex = static_cast<int>(indexList.size());
+        part.firstVertex = static_cast<int>(vertexList.size());
+        part.vertexCount = piece.vertexCount;
+        part.batch.opaque = true;
+        part.batch.indexCount = piece.batch.indexCount;
+        for (int v = 0; v < piece.vertexCount; ++v) {
+            const Vec2 position = vertexList[piece.firstVertex + v].position;
+            const Vec2 uv = (position - low) / size;
+            vertexList.push_back({position, 0, {uv.x, 1 - uv.y}, {255, 255, 255, 255}});
+        }
+        for (int k = 0; k < piece.batch.indexCount; ++k) {
+            const std::uint32_t index = indexList[piece.firstIndex + k];
+            indexList.push_back(index - piece.firstVertex + part.firstVertex);
+        }
+    }
+    pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(endPiece) + 1, layerParts.begin(),
+                  layerParts.end());
 }
 
 bool DrawList::operator==(const DrawList& other) const {
@@ -372,7 +406,7 @@ bool DrawList::addVertices(const Mesh& mesh, const Mat4& toScreen, Pixel tint) {
 }
 
 void DrawList::trimToShape(const Mapping& mapping, const Texture& atlas, const FrameFile::Shape& shape,
-                           std::uint32_t firstVertex, bool mayBeSolid) {
+                           std::uint32_t firstVertex, bool mayBeSolid, float solidInset) {
     const auto corners = std::span(vertexList).subspan(firstVertex);
     std::array<Vec2, 4> uvs;
     std::ranges::transform(corners, uvs.begin(), &Vertex::uv);
@@ -406,15 +440,19 @@ void DrawList::trimToShape(const Mapping& mapping, const Texture& atlas, const F
 
     shapeIndices.clear();
     solidIndices.clear();
+    solids.clear();
+    if (mayBeSolid)
+        for (const Rect& solid : shape.solids)
+            if (solid.width > 2 * solidInset && solid.height > 2 * solidInset)
+                solids.push_back({solid.x + solidInset, solid.y + solidInset, solid.width - 2 * solidInset,
+                                  solid.height - 2 * solidInset});
     const auto within = [&](const Rect& area) {
         return std::ranges::all_of(quad, [&](Vec2 point) { return area.contains(point); });
     };
-    if (mayBeSolid) {
-        // A piece of a solid area, such as a tile of a backdrop, needs no blended edge.
-        if (const auto solid = std::ranges::find_if(shape.solids, within); solid != shape.solids.end()) {
-            polygon = quad;
-            return addPolygon(solidIndices);
-        }
+    // A piece of a solid area, such as a tile of a backdrop, needs no blended edge.
+    if (std::ranges::any_of(solids, within)) {
+        polygon = quad;
+        return addPolygon(solidIndices);
     }
     clipBy({{-1, 0, -shape.left},
             {1, 0, shape.right},
@@ -425,14 +463,13 @@ void DrawList::trimToShape(const Mapping& mapping, const Texture& atlas, const F
             {-1, 1, -shape.lowDifference},
             {1, -1, shape.highDifference}});
     addPolygon(shapeIndices);
-    if (mayBeSolid)
-        for (const Rect& solid : shape.solids) {
-            clipBy({{-1, 0, -solid.x},
-                    {1, 0, solid.x + solid.width},
-                    {0, -1, -solid.y},
-                    {0, 1, solid.y + solid.height}});
-            addPolygon(solidIndices);
-        }
+    for (const Rect& solid : solids) {
+        clipBy({{-1, 0, -solid.x},
+                {1, 0, solid.x + solid.width},
+                {0, -1, -solid.y},
+                {0, 1, solid.y + solid.height}});
+        addPolygon(solidIndices);
+    }
 }
 
 void DrawList::addPiece(float depth, int firstVertex, std::span<const std::uint32_t> indices,

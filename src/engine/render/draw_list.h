@@ -136,8 +136,9 @@ private:
     bool addVertices(const Mesh& mesh, const Mat4& toScreen, Pixel tint);
     /// Replaces the vertices of a rectangle of an atlas's frame, from `firstVertex` on, by those of
     /// its shape, whose triangles go to `shapeIndices`, and of its solid areas, to `solidIndices`.
+    /// Those are narrowed by `solidInset` atlas pixels on every side.
     void trimToShape(const Mapping& mapping, const Texture& atlas, const FrameFile::Shape& shape,
-                     std::uint32_t firstVertex, bool mayBeSolid);
+                     std::uint32_t firstVertex, bool mayBeSolid, float solidInset);
     void addPiece(float depth, int firstVertex, std::span<const std::uint32_t> indices, const Batch& batch);
     void append(const Piece& piece, std::vector<Batch>& batches);
     /// Sets the fingerprint of each mesh.
@@ -146,6 +147,9 @@ private:
     /// Chooses the longest run of meshes that have kept still, if it saves painting, and puts a
     /// piece that shows the layer before them.
     void findStillLayer(Stillness& stillness);
+    /// Adds opaque pieces that show the layer where the run's meshes from `firstPiece` to `endPiece`
+    /// have theirs, after the piece that shows it.
+    void showOpaqueLayer(std::size_t firstPiece, std::size_t endPiece, const Piece& shown);
 
     /// Sets each vertex's depth from its mesh's place among all.
     void setDepths();
@@ -162,9 +166,11 @@ private:
     std::vector<std::uint32_t> depthOrder;   ///< Of the pieces, by depth, in the last sorting.
     std::vector<Piece> sortedPieces;         ///< Room for putting them in that order.
     std::vector<std::uint32_t> shapeIndices, solidIndices;
+    std::vector<Rect> solids;       ///< Room for those of a frame, narrowed.
     std::vector<Piece> solidPieces; ///< Room for ordering the opaque ones.
     Layer stillLayer;
     std::vector<Batch> layerBatches;
+    std::vector<Piece> layerParts; ///< Room for the opaque pieces of the layer.
     std::vector<Region> regionList;
     Vec2 meshLow{0}, meshHigh{0}; ///< Of the mesh that was added last.
     /// Room for cutting a rectangle to a frame's shape, kept between meshes.

@@ -15,7 +15,7 @@
 class FrameFile {
 public:
     /// Raised whenever the layout changes; a file of another version reads as having no frames.
-    static constexpr std::uint32_t version = 2;
+    static constexpr std::uint32_t version = 3;
 
     struct Entry {
         std::int32_t x, y, width, height;     ///< Pixels of the atlas from its top left, gutter included.
@@ -26,10 +26,13 @@ public:
     /// Where a frame's picture lies, in pixels of the atlas from its top left, so that less than its
     /// whole rectangle need be drawn. The margins allow for filtering on mipmaps down to a quarter.
     struct Shape {
+        static constexpr float solidMargin = 2, mipmappedInset = 6;
         /// The shape lies within an octagon: between `left` and `right`, `top` and `bottom`, and
         /// where x + y and x - y lie between these.
         float left, top, right, bottom, lowSum, highSum, lowDifference, highDifference;
-        /// Areas where every pixel is opaque, as are those around it.
+        /// Areas where every pixel is opaque, as are those within `solidMargin` around it, which is
+        /// as far as filtering reaches on the finest level. Drawn with mipmaps, an area loses
+        /// `mipmappedInset` on every side.
         std::vector<Rect> solids;
     };
 
