@@ -5,6 +5,7 @@
 #include "engine/platform/headless/headless.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/overlay.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -223,20 +224,47 @@ void breakDownFragments(const Playable& playable) {
                 sum.blendedSharp += part.blendedSharp;
             });
         }
+        // What each object adds to the painting, less what it hides, in a list without a still layer.
+        DrawList bare;
+        const auto countBare = [&] {
+            bare.begin(screen);
+            Renderer::addScene(bare);
+            Overlay::drawAll(bare);
+            bare.finish();
+            Renderer::overdraw(bare); // The first count after a painting counts only what it changed.
+            return Renderer::overdraw(bare);
+        };
+        const double bareOverdraw = countBare();
+        std::map<std::string, double> added;
+        World::get().walk(Search::active, [&](const Object& object) {
+            MeshRenderer* renderer = object.get<MeshRenderer>().get();
+            if (!renderer || !renderer->isRunning() || !renderer->mesh())
+                return;
+            const std::string texture = renderer->texture() ? renderer->texture()->name() : "-";
+            const std::string name = object.name() + " (" + texture + ")";
+            if (byName[name].total() < 0.02 * screenArea)
+                return;
+            const std::optional<Color> color = renderer->ownColor;
+            renderer->setAlpha(0);
+            added[name] += bareOverdraw - countBare();
+            renderer->ownColor = color;
+        });
         std::vector<std::pair<std::string, Coverage>> sorted(byName.begin(), byName.end());
         std::ranges::sort(sorted,
                           [](const auto& a, const auto& b) { return a.second.total() > b.second.total(); });
         Renderer::paint(whole);
         Renderer::finishPainting();
         const Coverage all = coverageOf(whole);
-        fmt::print("{} frame {}: overdraw {:.2f}; listed {:.2f} opaque {:.2f}, blended {:.2f} "
-                   "(sharp {:.2f})\n",
-                   playable.scene, frame, Renderer::overdraw(whole), all.total() / screenArea,
+        Renderer::overdraw(whole);
+        fmt::print("{} frame {}: overdraw {:.2f} ({:.2f} without a layer); listed {:.2f} opaque {:.2f}, "
+                   "blended {:.2f} (sharp {:.2f})\n",
+                   playable.scene, frame, Renderer::overdraw(whole), bareOverdraw, all.total() / screenArea,
                    all.opaque / screenArea, all.blended / screenArea, all.blendedSharp / screenArea);
         for (std::size_t i = 0; i < std::min<std::size_t>(sorted.size(), 14); ++i)
-            fmt::print("  {:6.3f} opaque {:6.3f} sharp {:6.3f}  {}\n", sorted[i].second.total() / screenArea,
-                       sorted[i].second.opaque / screenArea, sorted[i].second.blendedSharp / screenArea,
-                       sorted[i].first);
+            fmt::print("  {:6.3f} opaque {:6.3f} sharp {:6.3f} painted {:6.3f}  {}\n",
+                       sorted[i].second.total() / screenArea, sorted[i].second.opaque / screenArea,
+                       sorted[i].second.blendedSharp / screenArea,
+                       added.contains(sorted[i].first) ? added[sorted[i].first] : 0.0, sorted[i].first);
     };
     LevelRun(hand, results, playable, 1).play(PlayerKind::win);
 }
