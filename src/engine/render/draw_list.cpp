@@ -11,7 +11,7 @@ namespace {
 
 /// Shares of the screen that a picture must cover for its shape, or for its solid areas, to be worth
 /// the work and the triangles: smaller ones are drawn whole and blended.
-constexpr float leastShareTrimmed = 0.005f, leastShareSolid = 0.2f;
+constexpr float leastShareTrimmed = 0.005f, leastShareSolid = 0.03f;
 /// A mesh joins the still layer once it has looked the same for this many pictures.
 constexpr int stillPictures = 10;
 /// The least painting, as a share of the screen, that a layer must save in each picture.
