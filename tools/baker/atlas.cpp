@@ -31,7 +31,7 @@ std::string compress(const Bitmap& texture, const Slot& area) {
     return block;
 }
 
-/// Sixteen bits a value: the octagon, then the solid areas.
+/// Sixteen bits a value: the octagon, the count of solid areas, those areas, then the covers.
 std::string encodeShape(const std::optional<Shape>& shape) {
     if (!shape)
         return "";
@@ -39,9 +39,11 @@ std::string encodeShape(const std::optional<Shape>& shape) {
     for (const int value : {shape->left, shape->top, shape->right, shape->bottom, shape->lowSum,
                             shape->highSum, shape->lowDifference, shape->highDifference})
         values.push_back(static_cast<std::int16_t>(value));
-    for (const Slot& solid : shape->solids)
-        for (const int value : {solid.x, solid.y, solid.x + solid.width, solid.y + solid.height})
-            values.push_back(static_cast<std::int16_t>(value));
+    values.push_back(static_cast<std::int16_t>(shape->solids.size()));
+    for (const std::vector<Slot>* areas : {&shape->solids, &shape->covers})
+        for (const Slot& area : *areas)
+            for (const int value : {area.x, area.y, area.x + area.width, area.y + area.height})
+                values.push_back(static_cast<std::int16_t>(value));
     return std::string(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(std::int16_t));
 }
 

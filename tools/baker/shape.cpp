@@ -11,6 +11,9 @@ namespace {
 constexpr int cellSide = 4;
 constexpr int mostSolids = 32;
 constexpr int leastSolidCells = 16;
+/// Columns of covers start this many pixels wide; neighbours join until there are at most so many.
+constexpr int coverColumn = 32;
+constexpr int mostCovers = 16;
 
 struct Bounds {
     int low = INT_MAX, high = INT_MIN;
@@ -43,6 +46,7 @@ std::optional<Shape> octagonOf(const Bitmap& texture, const Slot& area) {
                  sum.high,
                  difference.low,
                  difference.high,
+                 {},
                  {}};
 }
 
@@ -104,6 +108,57 @@ Slot largestRectangle(const std::vector<std::vector<bool>>& cells) {
     return best;
 }
 
+/// Columns, each from the first row to the last that has a painted pixel within `filterMargin` of
+/// it, neighbours joined while there are too many, or where that adds little.
+std::vector<Slot> coversOf(const Bitmap& texture, const Slot& area) {
+    constexpr int m = filterMargin;
+    std::vector<Slot> columns;
+    for (int left = area.x; left < area.x + area.width; left += coverColumn) {
+        const int right = std::min(left + coverColumn, area.x + area.width);
+        int top = INT_MAX, bottom = INT_MIN;
+        for (int row = area.y; row < area.y + area.height; ++row)
+            for (int column = std::max(left - m, area.x); column < std::min(right + m, area.x + area.width);
+                 ++column)
+                if (texture.at(column, row).a != 0) {
+                    top = std::min(top, row - m);
+                    bottom = std::max(bottom, row + 1 + m);
+                }
+        if (top > bottom)
+            continue;
+        top = std::max(top, area.y);
+        bottom = std::min(bottom, area.y + area.height);
+        // An empty column parts its neighbours, which then share no edge.
+        columns.push_back({left, top, right - left, bottom - top});
+    }
+    const auto joined = [](const Slot& a, const Slot& b) {
+        const int top = std::min(a.y, b.y), bottom = std::max(a.y + a.height, b.y + b.height);
+        return Slot{a.x, top, b.x + b.width - a.x, bottom - top};
+    };
+    const auto growth = [&](std::size_t i) {
+        const Slot& a = columns[i];
+        const Slot& b = columns[i + 1];
+        const Slot both = joined(a, b);
+        const bool touch = a.x + a.width == b.x;
+        return touch ? both.width * both.height - a.width * a.height - b.width * b.height : INT_MAX;
+    };
+    for (;;) {
+        std::size_t best = columns.size();
+        for (std::size_t i = 0; i + 1 < columns.size(); ++i)
+            if (growth(i) != INT_MAX && (best == columns.size() || growth(i) < growth(best)))
+                best = i;
+        const bool worth = best < columns.size() &&
+                           (columns.size() > mostCovers || growth(best) < coverColumn * coverColumn);
+        if (!worth)
+            break;
+        columns[best] = joined(columns[best], columns[best + 1]);
+        columns.erase(columns.begin() + static_cast<std::ptrdiff_t>(best) + 1);
+    }
+    // Parted columns that are still too many are not worth their triangles.
+    if (columns.size() > mostCovers)
+        return {};
+    return columns;
+}
+
 } // namespace
 
 std::optional<Shape> shapeOf(const Bitmap& texture, const Slot& area) {
@@ -121,6 +176,7 @@ std::optional<Shape> shapeOf(const Bitmap& texture, const Slot& area) {
         shape->solids.push_back({area.x + found.x * cellSide, area.y + found.y * cellSide,
                                  found.width * cellSide, found.height * cellSide});
     }
+    shape->covers = coversOf(texture, area);
     return shape;
 }
 

@@ -24,6 +24,9 @@ struct Shape {
     /// the game draws a frame from its finest level alone. Drawn with mipmaps, they lose
     /// `filterMargin - solidMargin` on every side.
     std::vector<Slot> solids;
+    /// Columns side by side, from left to right, outside which no pixel within `filterMargin` of the
+    /// picture lies: what of the octagon may be left out. Neighbours share their edge.
+    std::vector<Slot> covers;
 };
 
 /// Nothing for an area that is wholly transparent.

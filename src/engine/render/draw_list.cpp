@@ -11,7 +11,7 @@ namespace {
 
 /// Shares of the screen that a picture must cover for its shape, or for its solid areas, to be worth
 /// the work and the triangles: smaller ones are drawn whole and blended.
-constexpr float leastShareTrimmed = 0.005f, leastShareSolid = 0.03f;
+constexpr float leastShareTrimmed = 0.005f, leastShareSolid = 0.1f;
 /// A mesh joins the still layer once it has looked the same for this many pictures.
 constexpr int stillPictures = 10;
 /// The least painting, as a share of the screen, that a layer must save in each picture.
@@ -78,6 +78,63 @@ void clip(std::vector<Vec2>& polygon, HalfPlane plane, std::vector<Vec2>& spare)
             spare.push_back(from + (to - from) * (fromSide / (fromSide - toSide)));
     }
     polygon.swap(spare);
+}
+
+/// The polygon's bounds, when its corners are those of an upright rectangle.
+std::optional<Rect> uprightBounds(const Polygon& polygon) {
+    Vec2 low = polygon[0], high = polygon[0];
+    for (const Vec2& point : polygon) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    const auto isCorner = [&](Vec2 p) {
+        return (p.x == low.x || p.x == high.x) && (p.y == low.y || p.y == high.y);
+    };
+    if (!std::ranges::all_of(polygon, isCorner))
+        return {};
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+/// Of the area within the bounds, none for nothing.
+std::optional<Rect> overlap(const Rect& area, const Rect& bounds) {
+    const float left = std::max(area.x, bounds.x), top = std::max(area.y, bounds.y);
+    const float right = std::min(area.x + area.width, bounds.x + bounds.width),
+                bottom = std::min(area.y + area.height, bounds.y + bounds.height);
+    if (left >= right || top >= bottom)
+        return {};
+    return Rect{left, top, right - left, bottom - top};
+}
+
+/// The cover's corners, within the bounds, and on its sides those of its neighbours where they share
+/// a side, so that the two meet without a seam; clockwise from the top left, in pixels from the top.
+void outlineCover(std::span<const Rect> covers, std::size_t i, const Rect& bounds, Polygon& outline) {
+    outline.clear();
+    const std::optional<Rect> cover = overlap(covers[i], bounds);
+    if (!cover)
+        return;
+    const float left = cover->x, right = cover->x + cover->width, top = cover->y,
+                bottom = cover->y + cover->height;
+    const auto addNeighbour = [&](std::size_t j, bool isRight, float x) {
+        const std::optional<Rect> neighbour = overlap(covers[j], bounds);
+        const float sharedX = isRight ? covers[i].x + covers[i].width : covers[i].x;
+        const float neighbourX = isRight ? covers[j].x : covers[j].x + covers[j].width;
+        if (!neighbour || sharedX != neighbourX)
+            return;
+        float ends[] = {neighbour->y, neighbour->y + neighbour->height};
+        if (!isRight)
+            std::swap(ends[0], ends[1]);
+        for (const float y : ends)
+            if (y > top && y < bottom)
+                outline.push_back({x, y});
+    };
+    outline.push_back({left, top});
+    outline.push_back({right, top});
+    if (i + 1 < covers.size())
+        addNeighbour(i + 1, true, right);
+    outline.push_back({right, bottom});
+    outline.push_back({left, bottom});
+    if (i > 0)
+        addNeighbour(i - 1, false, left);
 }
 
 std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
@@ -454,15 +511,38 @@ void DrawList::trimToShape(const Mapping& mapping, const Texture& atlas, const F
         polygon = quad;
         return addPolygon(solidIndices);
     }
-    clipBy({{-1, 0, -shape.left},
-            {1, 0, shape.right},
-            {0, -1, -shape.top},
-            {0, 1, shape.bottom},
-            {-1, -1, -shape.lowSum},
-            {1, 1, shape.highSum},
-            {-1, 1, -shape.lowDifference},
-            {1, -1, shape.highDifference}});
-    addPolygon(shapeIndices);
+    // Columns that leave out the empty parts of a large picture, or else its octagon.
+    if (const std::optional<Rect> bounds = shape.covers.empty() ? std::nullopt : uprightBounds(quad)) {
+        for (std::size_t i = 0; i < shape.covers.size(); ++i) {
+            outlineCover(shape.covers, i, *bounds, polygon);
+            if (polygon.empty())
+                continue;
+            // Fanned from its middle, so that every piece of a side that it shares is a triangle's side.
+            Vec2 middle(0);
+            for (const Vec2& point : polygon)
+                middle += point / static_cast<float>(polygon.size());
+            polygon.insert(polygon.begin(), middle);
+            const auto first = static_cast<std::uint32_t>(vertexList.size());
+            for (const Vec2& point : polygon) {
+                const Vec2 uv = toUv(point);
+                vertexList.push_back({mapping(uv), 0, uv, tint});
+            }
+            const auto sides = static_cast<std::uint32_t>(polygon.size() - 1);
+            for (std::uint32_t side = 0; side < sides; ++side)
+                shapeIndices.insert(shapeIndices.end(),
+                                    {first, first + 1 + side, first + 1 + (side + 1) % sides});
+        }
+    } else {
+        clipBy({{-1, 0, -shape.left},
+                {1, 0, shape.right},
+                {0, -1, -shape.top},
+                {0, 1, shape.bottom},
+                {-1, -1, -shape.lowSum},
+                {1, 1, shape.highSum},
+                {-1, 1, -shape.lowDifference},
+                {1, -1, shape.highDifference}});
+        addPolygon(shapeIndices);
+    }
     for (const Rect& solid : solids) {
         clipBy({{-1, 0, -solid.x},
                 {1, 0, solid.x + solid.width},

@@ -10,8 +10,9 @@ namespace {
 
 constexpr std::uint32_t mostFrames = 0xffff;
 constexpr int versionShift = 24;
-/// The octagon's eight sides, then four sides for each solid area; all 16-bit.
-constexpr std::uint32_t hullValues = 8, solidValues = 4;
+/// The octagon's eight sides and the count of solid areas, then four sides for each solid area and
+/// each cover; all 16-bit.
+constexpr std::uint32_t hullValues = 9, areaValues = 4;
 
 bool holds(const FrameFile::Entry& frame, Vec2 low, Vec2 high) {
     const Vec2 corner(frame.x, frame.y);
@@ -53,19 +54,21 @@ void FrameFile::readShapes(std::ifstream& in) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& frame = entries[i];
         const std::uint32_t valueCount = frame.shapeSize / sizeof(std::int16_t);
-        if (valueCount < hullValues || (valueCount - hullValues) % solidValues != 0)
+        if (valueCount < hullValues || (valueCount - hullValues) % areaValues != 0)
             continue;
         std::vector<std::int16_t> values(valueCount);
         in.seekg(frame.shapeOffset);
         if (!readInto(in, std::span(values)))
             continue;
-        const auto value = [&](int index) { return static_cast<float>(values[index]); };
+        const std::uint32_t solidCount = static_cast<std::uint16_t>(values[hullValues - 1]);
+        if (solidCount > (valueCount - hullValues) / areaValues)
+            continue;
+        const auto value = [&](std::size_t index) { return static_cast<float>(values[index]); };
         Shape& shape = shapes[i].emplace(
-            Shape{value(0), value(1), value(2), value(3), value(4), value(5), value(6), value(7), {}});
-        for (std::size_t v = hullValues; v < values.size(); v += solidValues)
-            shape.solids.push_back({static_cast<float>(values[v]), static_cast<float>(values[v + 1]),
-                                    static_cast<float>(values[v + 2] - values[v]),
-                                    static_cast<float>(values[v + 3] - values[v + 1])});
+            Shape{value(0), value(1), value(2), value(3), value(4), value(5), value(6), value(7), {}, {}});
+        for (std::size_t v = hullValues; v < values.size(); v += areaValues)
+            (v < hullValues + solidCount * areaValues ? shape.solids : shape.covers)
+                .push_back({value(v), value(v + 1), value(v + 2) - value(v), value(v + 3) - value(v + 1)});
     }
 }
 

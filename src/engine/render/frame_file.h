@@ -15,7 +15,7 @@
 class FrameFile {
 public:
     /// Raised whenever the layout changes; a file of another version reads as having no frames.
-    static constexpr std::uint32_t version = 3;
+    static constexpr std::uint32_t version = 4;
 
     struct Entry {
         std::int32_t x, y, width, height;     ///< Pixels of the atlas from its top left, gutter included.
@@ -34,6 +34,9 @@ public:
         /// as far as filtering reaches on the finest level. Drawn with mipmaps, an area loses
         /// `mipmappedInset` on every side.
         std::vector<Rect> solids;
+        /// Columns from left to right, neighbours sharing an edge, outside which nothing is drawn
+        /// even from mipmaps; none where they would be too many.
+        std::vector<Rect> covers;
     };
 
     /// Has no frames when the file is missing or damaged.
