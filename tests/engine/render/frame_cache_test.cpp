@@ -91,6 +91,45 @@ TEST(FrameCache, DrawsLessOfALargeFrameButTheSamePicture) {
     }
 }
 
+TEST(FrameCache, AStillLayerOfSolidPicturesHidesWhatChangesBehindIt) {
+    // Large frames with solid middles keep still over a picture that changes, which they hide where
+    // they are opaque: a layer stands in for them, drawn unblended there.
+    Headless::get().resize(160, 96);
+    Object::create("camera")->add<Camera>();
+    const auto atlas = Texture::load("backdrop-forest");
+    float shade = 0;
+    const Overlay behind([&](DrawList& list) {
+        list.addRect({0, 0, 160, 96}, {nullptr, {shade, 0.5f, 1, 0.7f}});
+    });
+    const Overlay solids(
+        [&](DrawList& list) {
+            int drawn = 0;
+            for (const FrameFile::Entry& frame : atlas->frames()->all()) {
+                if (frame.width < 300 || frame.height < 300 || ++drawn > 3)
+                    continue;
+                const Vec2 corner(frame.x + 4, frame.y + frame.height - 4),
+                    size(frame.width - 8, frame.height - 8);
+                const Vec2 uv = Vec2(corner.x, atlas->height() - corner.y) / atlas->size();
+                list.addRect({20.0f * static_cast<float>(drawn) - 30, -10, 120, 110}, {atlas.get()},
+                             {uv.x, uv.y, size.x / atlas->width(), size.y / atlas->height()});
+            }
+        },
+        1);
+    // The first picture has no layer, since nothing has kept still yet.
+    const Image whole = Renderer::snapshot();
+    for (int picture = 1; picture <= 15; ++picture) {
+        shade = static_cast<float>(picture % 5) / 5;
+        const Image painted = Renderer::snapshot();
+        if (picture < 15)
+            continue;
+        EXPECT_LE(largestDifference(painted, whole), 2);
+        const DrawList& list = Renderer::compose();
+        EXPECT_NE(list.layer().key, 0u);
+        EXPECT_TRUE(std::ranges::any_of(
+            list.batches(), [](const DrawList::Batch& batch) { return batch.showsLayer && batch.opaque; }));
+    }
+}
+
 TEST(FrameCache, DrawsFramesOfSeveralAtlasesInOneCall) {
     const auto props = Texture::load("props"), cast = Texture::load("cast");
     const Overlay mixed([&](DrawList& list) {
