@@ -9,11 +9,11 @@ namespace {
 /// Solid areas are found on a grid of cells of this many pixels a side, as the largest rectangles
 /// of solid cells, at most this many, and none of fewer cells than this.
 constexpr int cellSide = 4;
-constexpr int mostSolids = 32;
+constexpr int mostSolids = 64;
 constexpr int leastSolidCells = 16;
 /// Columns of covers start this many pixels wide; neighbours join until there are at most so many.
 constexpr int coverColumn = 32;
-constexpr int mostCovers = 16;
+constexpr int mostCovers = 24;
 
 struct Bounds {
     int low = INT_MAX, high = INT_MIN;
