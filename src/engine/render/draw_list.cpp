@@ -60,13 +60,15 @@ float texelsPerPixel(const DrawList::Mapping& mapping, Vec2 textureSize) {
     return smallest > 0 ? 1 / smallest : std::numeric_limits<float>::infinity();
 }
 
+using Polygon = std::vector<Vec2>;
+
 /// Keeps `a x + b y <= c`.
 struct HalfPlane {
     float a, b, c;
 };
 
 /// Clips a convex polygon.
-void clip(std::vector<Vec2>& polygon, HalfPlane plane, std::vector<Vec2>& spare) {
+void clip(Polygon& polygon, HalfPlane plane, Polygon& spare) {
     spare.clear();
     const auto inside = [&](Vec2 p) { return plane.a * p.x + plane.b * p.y - plane.c; };
     for (std::size_t i = 0; i < polygon.size(); ++i) {
@@ -512,7 +514,8 @@ void DrawList::trimToShape(const Mapping& mapping, const Texture& atlas, const F
         return addPolygon(solidIndices);
     }
     // Columns that leave out the empty parts of a large picture, or else its octagon.
-    if (const std::optional<Rect> bounds = shape.covers.empty() ? std::nullopt : uprightBounds(quad)) {
+    const std::optional<Rect> bounds = uprightBounds(quad);
+    if (bounds && !shape.covers.empty()) {
         for (std::size_t i = 0; i < shape.covers.size(); ++i) {
             outlineCover(shape.covers, i, *bounds, polygon);
             if (polygon.empty())
@@ -544,10 +547,20 @@ void DrawList::trimToShape(const Mapping& mapping, const Texture& atlas, const F
         addPolygon(shapeIndices);
     }
     for (const Rect& solid : solids) {
-        clipBy({{-1, 0, -solid.x},
-                {1, 0, solid.x + solid.width},
-                {0, -1, -solid.y},
-                {0, 1, solid.y + solid.height}});
+        if (!bounds) {
+            clipBy({{-1, 0, -solid.x},
+                    {1, 0, solid.x + solid.width},
+                    {0, -1, -solid.y},
+                    {0, 1, solid.y + solid.height}});
+        } else if (const std::optional<Rect> part = overlap(solid, *bounds)) {
+            // An upright rectangle is cut to another by its corners alone.
+            polygon.assign({{part->x, part->y},
+                            {part->x + part->width, part->y},
+                            {part->x + part->width, part->y + part->height},
+                            {part->x, part->y + part->height}});
+        } else {
+            continue;
+        }
         addPolygon(solidIndices);
     }
 }
