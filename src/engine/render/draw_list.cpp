@@ -553,11 +553,12 @@ void DrawList::trimToShape(const Mapping& mapping, const Texture& atlas, const F
                     {0, -1, -solid.y},
                     {0, 1, solid.y + solid.height}});
         } else if (const std::optional<Rect> part = overlap(solid, *bounds)) {
-            // An upright rectangle is cut to another by its corners alone.
-            polygon.assign({{part->x, part->y},
-                            {part->x + part->width, part->y},
-                            {part->x + part->width, part->y + part->height},
-                            {part->x, part->y + part->height}});
+            // An upright rectangle is cut to another by its corners alone, taken in the order of
+            // the quad's, so that the two are split into triangles alike.
+            polygon.clear();
+            for (const Vec2& corner : quad)
+                polygon.push_back({corner.x == bounds->x ? part->x : part->x + part->width,
+                                   corner.y == bounds->y ? part->y : part->y + part->height});
         } else {
             continue;
         }
