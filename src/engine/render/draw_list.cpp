@@ -232,10 +232,10 @@ void DrawList::addMesh(const Mesh& mesh, const Mat4& toScreen, const Paint& pain
             shapeIndices.push_back(firstVertex + index);
         solidIndices.clear();
     }
-    addPiece(depth, static_cast<int>(firstVertex), shapeIndices, batch);
+    addPiece(depth, static_cast<int>(firstVertex), shapeIndices, batch, paint.owner);
     Batch solid = batch;
     solid.opaque = true;
-    addPiece(depth, static_cast<int>(firstVertex), solidIndices, solid);
+    addPiece(depth, static_cast<int>(firstVertex), solidIndices, solid, paint.owner);
     ++meshCount;
 }
 
@@ -323,10 +323,10 @@ void DrawList::listRegions() {
             i == 0 || pieces[i - 1].mesh != piece.mesh || pieces[i - 1].inLayer != piece.inLayer;
         if (!startsMesh || piece.inLayer)
             continue;
-        // What lies just below tells a change of order. What lies further below has regions of its
-        // own: chaining them all would make a change at the back a change of everything before it.
+        // Which thing lies just below tells a change of order. How it looks does not matter here: where
+        // it changes, its own regions are painted again, with whatever lies in front of it there.
         regionList.push_back({mix(piece.fingerprint, below), piece.low, piece.high});
-        below = piece.fingerprint;
+        below = piece.owner != 0 ? piece.owner : piece.fingerprint;
     }
 }
 
@@ -567,13 +567,14 @@ void DrawList::trimToShape(const Mapping& mapping, const Texture& atlas, const F
 }
 
 void DrawList::addPiece(float depth, int firstVertex, std::span<const std::uint32_t> indices,
-                        const Batch& batch) {
+                        const Batch& batch, const void* owner) {
     if (indices.empty())
         return;
     Piece& piece =
         pieces.emplace_back(Piece{depth, meshCount, static_cast<int>(indexList.size()), firstVertex,
                                   static_cast<int>(vertexList.size()) - firstVertex, batch});
     piece.batch.indexCount = static_cast<int>(indices.size());
+    piece.owner = std::bit_cast<std::uintptr_t>(owner);
     // The mesh's box holds what its shape keeps of it.
     piece.low = glm::max(meshLow, Vec2(0));
     piece.high = glm::min(meshHigh, screen);
@@ -608,6 +609,8 @@ void DrawList::append(const Piece& piece, std::vector<Batch>& batches) {
         last->indexCount += batch.indexCount;
         last->magnified &= batch.magnified;
     } else {
-        batches.push_back(batch);
+        last = &batches.emplace_back(batch);
     }
+    last->low = glm::min(last->low, piece.low);
+    last->high = glm::max(last->high, piece.high);
 }

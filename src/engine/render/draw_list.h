@@ -8,6 +8,10 @@ struct Paint {
     const Texture* texture = nullptr; ///< Must live until the frame is drawn.
     Color color{};
     float cutoff = 0;
+    /// The same for the same thing from one picture to the next, such as the component that draws
+    /// it, or nothing. What lies in front of a thing knows it by this, so that it is not painted
+    /// again merely because the thing behind it moved or changed.
+    const void* owner = nullptr;
 };
 
 /// All triangles of one picture, in screen pixels from the lower left corner. Neighbours that share
@@ -44,6 +48,8 @@ public:
         bool opaque = false;
         /// Shows the still layer, whose texture the painter keeps.
         bool showsLayer = false;
+        /// Holds its pieces' boxes on the screen, in pixels, once the list is finished.
+        Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
         bool operator==(const Batch&) const = default;
     };
 
@@ -129,7 +135,8 @@ private:
         bool inLayer = false;
         /// Of its mesh, set on the mesh's first piece.
         std::uint64_t fingerprint = 0;
-        Vec2 low{0}, high{0}; ///< The mesh's box on the screen.
+        std::uintptr_t owner = 0; ///< Of its mesh, or 0.
+        Vec2 low{0}, high{0};     ///< The mesh's box on the screen.
     };
 
     /// False, and nothing added, when all lie beyond one edge of the screen.
@@ -139,7 +146,8 @@ private:
     /// Those are narrowed by `solidInset` atlas pixels on every side.
     void trimToShape(const Mapping& mapping, const Texture& atlas, const FrameFile::Shape& shape,
                      std::uint32_t firstVertex, bool mayBeSolid, float solidInset);
-    void addPiece(float depth, int firstVertex, std::span<const std::uint32_t> indices, const Batch& batch);
+    void addPiece(float depth, int firstVertex, std::span<const std::uint32_t> indices, const Batch& batch,
+                  const void* owner);
     void append(const Piece& piece, std::vector<Batch>& batches);
     /// Sets the fingerprint of each mesh.
     void describeMeshes();

@@ -90,9 +90,53 @@ void stream(GLenum target, std::span<const T> data) {
 
 /// Changes are painted again in at most this many rectangles, and in the whole picture when they
 /// would cover more than this share of it.
-constexpr std::size_t mostChangedAreas = 4;
-constexpr std::size_t mostChangesJoined = 48;
+constexpr std::size_t mostChangedAreas = 16;
 constexpr float mostChangedShare = 0.6f;
+/// Beyond these many changes, or these many once those that overlap are joined, joining them would
+/// cost more than it saves: a scene that scrolls changes nearly everything.
+constexpr std::size_t mostChanges = 200;
+constexpr std::size_t mostChangesJoined = 64;
+
+/// A rectangle on the screen, in pixels.
+struct Box {
+    Vec2 low, high;
+
+    float area() const { return (high.x - low.x) * (high.y - low.y); }
+    Box joined(const Box& other) const { return {glm::min(low, other.low), glm::max(high, other.high)}; }
+    /// What joining them adds to what painting both would paint: below 0 where they overlap.
+    float growth(const Box& other) const { return joined(other).area() - area() - other.area(); }
+};
+
+/// Joins boxes while some two of them together cover no more than both apart, as a thing's place
+/// in two pictures mostly does.
+void joinOverlapping(std::vector<Box>& boxes) {
+    for (bool joinedSome = true; std::exchange(joinedSome, false);)
+        for (std::size_t a = 0; a < boxes.size(); ++a)
+            for (std::size_t b = a + 1; b < boxes.size();)
+                if (boxes[a].growth(boxes[b]) <= 0) {
+                    boxes[a] = boxes[a].joined(boxes[b]);
+                    boxes[b] = boxes.back();
+                    boxes.pop_back();
+                    joinedSome = true;
+                } else {
+                    ++b;
+                }
+}
+
+/// Joins the two boxes that grow least until no more than `most` are left.
+void joinCheapest(std::vector<Box>& boxes, std::size_t most) {
+    while (boxes.size() > most) {
+        std::size_t bestA = 0, bestB = 1;
+        float least = std::numeric_limits<float>::max();
+        for (std::size_t a = 0; a < boxes.size(); ++a)
+            for (std::size_t b = a + 1; b < boxes.size(); ++b)
+                if (const float growth = boxes[a].growth(boxes[b]); growth < least)
+                    least = growth, bestA = a, bestB = b;
+        boxes[bestA] = boxes[bestA].joined(boxes[bestB]);
+        boxes[bestB] = boxes.back();
+        boxes.pop_back();
+    }
+}
 
 } // namespace
 
@@ -236,7 +280,7 @@ int GlPainter::paint(const DrawList& list, bool counts) {
         glScissor(area.x, area.y, area.z, area.w);
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | (list.hasOpaque() ? GL_DEPTH_BUFFER_BIT : 0));
-        draw(list.batches(), list.screenSize(), 0, counts);
+        draw(list.batches(), list.screenSize(), 0, counts, area);
         glDisable(GL_SCISSOR_TEST);
     }
     if (!counts)
@@ -258,39 +302,24 @@ std::vector<glm::ivec4> GlPainter::changedAreas(const DrawList& list) const {
     std::set_symmetric_difference(regions.begin(), regions.end(), canvasHolds->regions.begin(),
                                   canvasHolds->regions.end(), std::back_inserter(changed), byFingerprint);
 
-    std::vector<glm::ivec4> areas; ///< Corner and size.
-    std::vector<std::pair<Vec2, Vec2>> boxes;
+    std::vector<Box> boxes;
     for (const DrawList::Region& region : changed)
         if (glm::all(glm::lessThan(region.low, region.high)))
-            boxes.emplace_back(region.low, region.high);
-    // Boxes are joined, those that grow least first, until few are left. Many changes, such as
-    // those of a scene that scrolls, are painted whole at once.
+            boxes.push_back({region.low, region.high});
+    if (boxes.size() > mostChanges)
+        return whole;
+    joinOverlapping(boxes);
     if (boxes.size() > mostChangesJoined)
         return whole;
-    const auto area = [](Vec2 low, Vec2 high) { return (high.x - low.x) * (high.y - low.y); };
-    while (boxes.size() > mostChangedAreas) {
-        std::size_t bestA = 0, bestB = 1;
-        float bestGrowth = std::numeric_limits<float>::max();
-        for (std::size_t a = 0; a < boxes.size(); ++a)
-            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
-                const float growth = area(glm::min(boxes[a].first, boxes[b].first),
-                                          glm::max(boxes[a].second, boxes[b].second)) -
-                                     area(boxes[a].first, boxes[a].second) -
-                                     area(boxes[b].first, boxes[b].second);
-                if (growth < bestGrowth)
-                    bestGrowth = growth, bestA = a, bestB = b;
-            }
-        boxes[bestA] = {glm::min(boxes[bestA].first, boxes[bestB].first),
-                        glm::max(boxes[bestA].second, boxes[bestB].second)};
-        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bestB));
-    }
+    joinCheapest(boxes, mostChangedAreas);
+    std::vector<glm::ivec4> areas; ///< Corner and size.
     float total = 0;
-    for (const auto& [low, high] : boxes) {
+    for (const Box& box : boxes) {
         // Whole pixels, and one more around for what rounding may touch.
-        const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(low)) - 1, glm::ivec2(0));
-        const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(high)) + 1, size);
+        const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(box.low)) - 1, glm::ivec2(0));
+        const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(box.high)) + 1, size);
         areas.emplace_back(from, to - from);
-        total += area(Vec2(from), Vec2(to));
+        total += Box{Vec2(from), Vec2(to)}.area();
     }
     return total > mostChangedShare * static_cast<float>(size.x * size.y) ? whole : areas;
 }
@@ -303,8 +332,15 @@ void GlPainter::remember(const DrawList& list) {
 }
 
 std::size_t GlPainter::draw(std::span<const DrawList::Batch> batches, Vec2 screenSize, std::size_t offset,
-                            bool counts) {
+                            bool counts, std::optional<glm::ivec4> area) {
     for (const DrawList::Batch& batch : batches) {
+        const std::size_t first = std::exchange(offset, offset + batch.indexCount * sizeof(std::uint32_t));
+        // The scissor would keep all of it out.
+        if (area &&
+            (batch.high.x <= static_cast<float>(area->x) || batch.high.y <= static_cast<float>(area->y) ||
+             batch.low.x >= static_cast<float>(area->x + area->z) ||
+             batch.low.y >= static_cast<float>(area->y + area->w)))
+            continue;
         setDrawing(batch, counts);
         const Shading shading = counts             ? Shading::counting
                                 : batch.cutoff > 0 ? Shading::cutting
@@ -314,9 +350,7 @@ std::size_t GlPainter::draw(std::span<const DrawList::Batch> batches, Vec2 scree
             glBindTexture(GL_TEXTURE_2D, layerTexture);
         else
             textures.bind(batch.texture);
-        glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(offset));
-        offset += batch.indexCount * sizeof(std::uint32_t);
+        glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first));
     }
     return offset;
 }

@@ -49,8 +49,9 @@ private:
     void remember(const DrawList& list);
     void setDrawing(const DrawList::Batch& batch, bool counts) const;
     /// Draws batches whose indices begin at `offset` bytes.
+    /// Of those in `area` (corner and size, in pixels), when one is given.
     std::size_t draw(std::span<const DrawList::Batch> batches, Vec2 screenSize, std::size_t offset,
-                     bool counts);
+                     bool counts, std::optional<glm::ivec4> area = {});
     /// Paints the list's still layer into its texture, unless that shows it already.
     void paintLayer(const DrawList& list, std::size_t offset);
 

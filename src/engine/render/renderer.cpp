@@ -29,7 +29,7 @@ void addObject(DrawList& list, const Object& object, const Mat4& worldToScreen) 
     const Mesh* mesh = renderer && renderer->isRunning() ? renderer->mesh() : nullptr;
     if (mesh)
         list.addMesh(*mesh, worldToScreen * object.matrix(),
-                     {renderer->texture().get(), renderer->color(), renderer->cutoff()});
+                     {renderer->texture().get(), renderer->color(), renderer->cutoff(), renderer});
 }
 
 /// Objects are visited in tree order, which is roughly their order in memory, and only the compact

@@ -265,6 +265,24 @@ TEST_F(Drawing, WhereverAPieceOfTheStillLayerGoesItsOldPlaceIsPaintedAgain) {
     }
 }
 
+TEST_F(Drawing, WhatChangesIsPaintedAgainWhereItIsAndWasAlone) {
+    // Six small squares about the edges move at once, behind a large one in the middle: only their
+    // own places are painted again, each on its own, and nothing in front of them.
+    square(R"(name: front, position: [0, 0, -1], scale: 0.6, color: "#ffffff80")");
+    std::vector<Ref<MeshRenderer>> behind;
+    for (const auto& [x, y] : {std::pair{-26, -26}, {26, -26}, {-26, 26}, {26, 26}, {0, -26}, {0, 26}})
+        behind.push_back(square(fmt::format("position: [{}, {}, 0], scale: 0.1", x, y)));
+    for (int step = 0; step < 3; ++step) {
+        Renderer::snapshot();
+        for (const Ref<MeshRenderer>& square : behind)
+            square->object().moveBy({1, 0, 0});
+        const Image painted = Renderer::snapshot();
+        // Each square's two places and a pixel around them are about 90 pixels of the 4096.
+        EXPECT_LT(Renderer::overdraw(Renderer::compose()), 0.2) << "step " << step;
+        ASSERT_LE(largestDifference(painted, wholePicture()), 2) << "step " << step;
+    }
+}
+
 TEST_F(Drawing, EqualSeedsGiveEqualPictures) {
     const auto play = [](int seed) {
         Random::seed(seed);
