@@ -216,12 +216,14 @@ TEST_F(RealWindow, AFloodOfClicksNeitherFillsTheMemoryNorKeepsTheGameFromClosing
             hand->wait();
     };
     flood(); // Also while the screen finishes loading.
+    // The window system's queues keep the memory of the events that wait in them for reuse, so a
+    // game that falls behind under load grows once by what waited at the most. Two floods fill them
+    // about as far as a third can.
+    flood();
     const long before = game.residentKilobytes();
     flood();
-    // The window's event queue holds up to 65535 events, each about 100 bytes with its links, and
-    // keeps their memory for reuse: a game that falls behind under load may fill it once, about
-    // 6 MB. A game that kept even 40 bytes of each of these 240000 presses and releases would grow
-    // by 10 MB, and one that kept every event by three times that.
+    // A game that kept even 40 bytes of each of these 240000 presses and releases would grow by
+    // 10 MB, and one that kept every event by several times that.
     EXPECT_LT(game.residentKilobytes() - before, 8 << 10);
     EXPECT_TRUE(game.stopsWithin(10s)) << game.output();
 }
