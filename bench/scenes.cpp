@@ -1,6 +1,7 @@
 #include "measures.h"
 
 #include "app/content.h"
+#include "engine/base/polygon.h"
 #include "engine/base/time.h"
 #include "engine/platform/headless/headless.h"
 #include "engine/render/camera.h"
@@ -145,23 +146,9 @@ struct Coverage {
 };
 
 double areaOnScreen(Vec2 a, Vec2 b, Vec2 c, Vec2 screen) {
-    std::vector<Vec2> polygon{a, b, c}, spare;
-    const auto clip = [&](auto outside) {
-        spare.clear();
-        for (std::size_t i = 0; i < polygon.size(); ++i) {
-            const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
-            const float fromSide = outside(from), toSide = outside(to);
-            if (fromSide <= 0)
-                spare.push_back(from);
-            if ((fromSide < 0 && toSide > 0) || (fromSide > 0 && toSide < 0))
-                spare.push_back(from + (to - from) * (fromSide / (fromSide - toSide)));
-        }
-        polygon.swap(spare);
-    };
-    clip([](Vec2 p) { return -p.x; });
-    clip([](Vec2 p) { return -p.y; });
-    clip([&](Vec2 p) { return p.x - screen.x; });
-    clip([&](Vec2 p) { return p.y - screen.y; });
+    Polygon polygon{a, b, c}, spare;
+    for (const HalfPlane& edge : {HalfPlane{-1, 0, 0}, {0, -1, 0}, {1, 0, screen.x}, {0, 1, screen.y}})
+        clip(polygon, edge, spare);
     double area = 0;
     for (std::size_t i = 2; i < polygon.size(); ++i) {
         const Vec2 u = polygon[i - 1] - polygon[0], v = polygon[i] - polygon[0];

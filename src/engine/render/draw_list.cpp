@@ -60,28 +60,6 @@ float texelsPerPixel(const DrawList::Mapping& mapping, Vec2 textureSize) {
     return smallest > 0 ? 1 / smallest : std::numeric_limits<float>::infinity();
 }
 
-using Polygon = std::vector<Vec2>;
-
-/// Keeps `a x + b y <= c`.
-struct HalfPlane {
-    float a, b, c;
-};
-
-/// Clips a convex polygon.
-void clip(Polygon& polygon, HalfPlane plane, Polygon& spare) {
-    spare.clear();
-    const auto inside = [&](Vec2 p) { return plane.a * p.x + plane.b * p.y - plane.c; };
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
-        const float fromSide = inside(from), toSide = inside(to);
-        if (fromSide <= 0)
-            spare.push_back(from);
-        if ((fromSide < 0 && toSide > 0) || (fromSide > 0 && toSide < 0))
-            spare.push_back(from + (to - from) * (fromSide / (fromSide - toSide)));
-    }
-    polygon.swap(spare);
-}
-
 /// The polygon's bounds, when its corners are those of an upright rectangle.
 std::optional<Rect> uprightBounds(const Polygon& polygon) {
     Vec2 low = polygon[0], high = polygon[0];

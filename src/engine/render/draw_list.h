@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/polygon.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
@@ -182,6 +183,5 @@ private:
     std::vector<Region> regionList;
     Vec2 meshLow{0}, meshHigh{0}; ///< Of the mesh that was added last.
     /// Room for cutting a rectangle to a frame's shape, kept between meshes.
-    using Polygon = std::vector<Vec2>;
     Polygon clipQuad, clipped, clipSpare;
 };
