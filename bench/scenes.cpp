@@ -51,6 +51,20 @@ double measureLoad(Hand& hand, const RecordLevel& level) {
     return milliseconds(CLOCK_MONOTONIC) - start;
 }
 
+/// What each measure of a level starts from: a throw-away account, a screen of 1366×768, and the
+/// level opened from the map, with the time that took.
+struct OpenedLevel {
+    explicit OpenedLevel(const RecordLevel& level) {
+        Headless::get().resize(1366, 768);
+        loadMs = measureLoad(hand, level);
+    }
+
+    const ScratchFolder account;
+    const ResultWatch results;
+    Hand hand;
+    double loadMs = 0; ///< From the request to the first picture.
+};
+
 /// Frames between two measured paintings: painting each in software would take long.
 constexpr int framesBetweenPaintings = 20;
 /// Leaves out the first pictures, which upload the level's textures.
@@ -82,11 +96,8 @@ Painting measurePaintingApart(const std::string& scene) {
 }
 
 void measureScene(const Playable& playable) {
-    const ScratchFolder account;
-    const ResultWatch results;
-    Headless::get().resize(1366, 768);
-    Hand hand;
-    const double loadMs = measureLoad(hand, playable.level);
+    OpenedLevel opened(playable.level);
+    Hand& hand = opened.hand;
 
     std::vector<double> cpuMs;
     std::size_t drawCalls = 0;
@@ -96,23 +107,21 @@ void measureScene(const Playable& playable) {
         drawCalls = std::max(drawCalls, Renderer::compose().batches().size());
         cpuMs.push_back(milliseconds(CLOCK_THREAD_CPUTIME_ID) - frameStart);
     };
-    LevelRun(hand, results, playable, 1).play(PlayerKind::win);
+    LevelRun(hand, opened.results, playable, 1).play(PlayerKind::win);
 
     const Painting painting = measurePaintingApart(playable.scene);
     fmt::print(R"({{"scene": "{}", "cpu_ms_p99": {:.3f}, "draw_calls": {}, "load_ms": {:.1f}, )"
                R"("overdraw": {:.2f}, "paint_ms": {:.1f}}})"
                "\n",
-               playable.scene, percentile(cpuMs, 99), drawCalls, loadMs, painting.overdraw, painting.paintMs);
+               playable.scene, percentile(cpuMs, 99), drawCalls, opened.loadMs, painting.overdraw,
+               painting.paintMs);
 }
 
 /// Paints every so many frames of the level, and the frame before each, timing the painting by the
 /// processor time of the whole process, which includes the driver's raster threads.
 void measurePainting(const Playable& playable) {
-    const ScratchFolder account;
-    const ResultWatch results;
-    Headless::get().resize(1366, 768);
-    Hand hand;
-    measureLoad(hand, playable.level);
+    OpenedLevel opened(playable.level);
+    Hand& hand = opened.hand;
 
     std::vector<double> overdraw, paintMs;
     int frame = 0;
@@ -133,7 +142,7 @@ void measurePainting(const Playable& playable) {
         paintMs.push_back(milliseconds(CLOCK_PROCESS_CPUTIME_ID) - start);
         overdraw.push_back(Renderer::overdraw(list));
     };
-    LevelRun(hand, results, playable, 1).play(PlayerKind::win);
+    LevelRun(hand, opened.results, playable, 1).play(PlayerKind::win);
     fmt::print(R"({{"scene": "{}", "overdraw": {:.3f}, "paint_ms": {:.2f}}})"
                "\n",
                playable.scene, percentile(overdraw, 50), percentile(paintMs, 50));
@@ -177,11 +186,8 @@ Coverage coverageOf(const DrawList& list) {
 /// Prints, for a few frames of the level, the screens' worth of fragments that each object's
 /// picture asks for, largest first, ignoring what the depth test spares of them.
 void breakDownFragments(const Playable& playable) {
-    const ScratchFolder account;
-    const ResultWatch results;
-    Headless::get().resize(1366, 768);
-    Hand hand;
-    measureLoad(hand, playable.level);
+    OpenedLevel opened(playable.level);
+    Hand& hand = opened.hand;
     int frame = 0;
     hand.afterFrame = [&] {
         if (++frame % 150 != 0 || frame > 450)
@@ -253,7 +259,7 @@ void breakDownFragments(const Playable& playable) {
                        sorted[i].second.blendedSharp / screenArea,
                        added.contains(sorted[i].first) ? added[sorted[i].first] : 0.0, sorted[i].first);
     };
-    LevelRun(hand, results, playable, 1).play(PlayerKind::win);
+    LevelRun(hand, opened.results, playable, 1).play(PlayerKind::win);
 }
 
 } // namespace
