@@ -5,7 +5,7 @@
 #include <fmt/core.h>
 
 int main(int argc, char** argv) try {
-    std::string scene;
+    std::string scene, screen;
     bool memory = false;
     bool painting = false;
     bool fragments = false;
@@ -18,6 +18,7 @@ int main(int argc, char** argv) try {
                     "With --scene, measure only its overdraw and painting (set LP_NUM_THREADS=1 first)");
     commandLine.add("--fragments", fragments,
                     "With --scene, list which pictures of a few frames ask for how many fragments");
+    commandLine.add("--screen", screen, "Measure the painting of this screen while nobody touches it");
     commandLine.add("--memory", memory, "Measure the peak memory over the story instead");
     commandLine.add("--sprites", sprites, "Draw this many sprites instead");
     commandLine.add("--frames", frames, "For how many frames to draw the sprites");
@@ -26,6 +27,8 @@ int main(int argc, char** argv) try {
 
     if (sprites > 0)
         measureSprites(sprites, frames);
+    else if (!screen.empty())
+        measureScreen(screen);
     else if (memory)
         measureMemory();
     else

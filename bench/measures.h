@@ -12,6 +12,9 @@ void measureSprites(int sprites, int frames);
 /// measures only the overdraw and the painting time of that one, in the present process;
 /// `fragments` lists instead which of its pictures ask for how many fragments.
 void measureScenes(const std::string& only, bool painting = false, bool fragments = false);
+/// A screen that nobody touches, painted in every frame as the game paints it: the share of the
+/// screen painted again and the time of a picture's painting (set LP_NUM_THREADS=1 first).
+void measureScreen(const std::string& name);
 /// The peak memory after each of two laps through the story's levels.
 void measureMemory();
 

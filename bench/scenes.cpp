@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <ctime>
 #include <map>
+#include <numeric>
 
 namespace {
 
@@ -263,6 +264,36 @@ void breakDownFragments(const Playable& playable) {
 }
 
 } // namespace
+
+void measureScreen(const std::string& name) {
+    Content::mount();
+    const ScratchFolder account;
+    Headless::get().resize(1366, 768);
+    Hand hand;
+    Scene::open(name);
+    // The game paints every frame; the first second uploads the screen's textures.
+    constexpr int firstMeasuredFrame = 60, frames = 300;
+    std::vector<double> paintMs, share;
+    hand.afterFrame = [&] {
+        const DrawList& list = Renderer::compose();
+        const double start = milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+        Renderer::paint(list);
+        Renderer::finishPainting();
+        if (Time::frame() < firstMeasuredFrame)
+            return;
+        paintMs.push_back(milliseconds(CLOCK_PROCESS_CPUTIME_ID) - start);
+        share.push_back(Renderer::paintedShare());
+    };
+    for (int frame = 0; frame < frames; ++frame)
+        hand.frame();
+    // Means, not medians: what keeps the processor busy over time, in frames that paint little or nothing.
+    const auto mean = [](const std::vector<double>& values) {
+        return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+    };
+    fmt::print(R"({{"screen": "{}", "painted_share": {:.3f}, "paint_ms": {:.2f}}})"
+               "\n",
+               name, mean(share), mean(paintMs));
+}
 
 void measureScenes(const std::string& only, bool painting, bool fragments) {
     Content::mount();

@@ -251,6 +251,13 @@ double GlPainter::countPaintedPixels(const DrawList& list) {
     return painted / static_cast<double>(counts.pixels().size());
 }
 
+double GlPainter::paintedShare() const {
+    double painted = 0;
+    for (const glm::ivec4& area : paintedAreas)
+        painted += static_cast<double>(area.z) * area.w;
+    return painted / (static_cast<double>(offscreenSize.x) * offscreenSize.y);
+}
+
 int GlPainter::paint(const DrawList& list, bool counts) {
     stream(GL_ARRAY_BUFFER, list.vertices());
     stream(GL_ELEMENT_ARRAY_BUFFER, list.indices());

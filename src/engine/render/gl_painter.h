@@ -22,6 +22,8 @@ public:
     /// how many times each pixel is painted instead of colouring it: the mean over the screen. For
     /// measuring; what is painted next is painted whole.
     double countPaintedPixels(const DrawList& list);
+    /// The share of the screen that the last painting painted again. For measuring.
+    double paintedShare() const;
 
     GlTextures textures;
 

@@ -28,6 +28,13 @@ public:
     /// Null when the object has no filter.
     const Mesh* mesh();
 
+    /// Where to draw the mesh on the screen, given where it is (from the object to screen pixels):
+    /// where it was drawn last, while no point of it has moved by half a pixel since, nor its depth
+    /// changed. What drifts, sways or breathes by a fraction of a pixel a frame then needs no
+    /// painting again in most frames, and nobody can see the difference.
+    const Mat4& placeOnScreen(const Mat4& toScreen, const Mesh& mesh);
+
 private:
     Ref<MeshFilter> filter;
+    std::optional<Mat4> shownToScreen; ///< Where the mesh was drawn last.
 };

@@ -28,7 +28,7 @@ void addObject(DrawList& list, const Object& object, const Mat4& worldToScreen) 
     MeshRenderer* renderer = object.get<MeshRenderer>().get();
     const Mesh* mesh = renderer && renderer->isRunning() ? renderer->mesh() : nullptr;
     if (mesh)
-        list.addMesh(*mesh, worldToScreen * object.matrix(),
+        list.addMesh(*mesh, renderer->placeOnScreen(worldToScreen * object.matrix(), *mesh),
                      {renderer->texture().get(), renderer->color(), renderer->cutoff(), renderer});
 }
 
@@ -75,6 +75,10 @@ int Renderer::paint(const DrawList& list) {
 
 double Renderer::overdraw(const DrawList& list) {
     return painter().countPaintedPixels(list);
+}
+
+double Renderer::paintedShare() {
+    return painter().paintedShare();
 }
 
 void Renderer::finishPainting() {

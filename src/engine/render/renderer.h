@@ -13,6 +13,8 @@ void addScene(DrawList& list);
 int paint(const DrawList& list);
 /// How many times the list paints each pixel of the screen, on average. For measuring.
 double overdraw(const DrawList& list);
+/// The share of the screen that the last painting painted again. For measuring.
+double paintedShare();
 /// Waits until the driver has done all it was given, for those who time it.
 void finishPainting();
 
