@@ -2,6 +2,8 @@
 
 #include "engine/scene/templates.h"
 
+#include <utility>
+
 REGISTER_COMPONENT(MeshRenderer);
 
 namespace {
@@ -35,10 +37,11 @@ const Mesh* MeshRenderer::mesh() {
 }
 
 const Mat4& MeshRenderer::placeOnScreen(const Mat4& toScreen, const Mesh& mesh) {
-    if (!shownToScreen)
+    // What has come to rest is drawn exactly where it is, so that nothing stays half a pixel off a
+    // neighbour that it meets: a piece in its slot, a tile beside the next.
+    const bool atRest = toScreen == std::exchange(lastToScreen, toScreen);
+    if (!shownToScreen || atRest)
         return shownToScreen.emplace(toScreen);
-    if (toScreen == *shownToScreen)
-        return *shownToScreen;
     const Mat4 step = toScreen - *shownToScreen;
     // The depth of the origin decides the order of drawing, which may not lag. And what moves visibly
     // by its origin alone, as most moving things do, need not be measured further.

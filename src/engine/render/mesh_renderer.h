@@ -29,12 +29,14 @@ public:
     const Mesh* mesh();
 
     /// Where to draw the mesh on the screen, given where it is (from the object to screen pixels):
-    /// where it was drawn last, while no point of it has moved by half a pixel since, nor its depth
-    /// changed. What drifts, sways or breathes by a fraction of a pixel a frame then needs no
-    /// painting again in most frames, and nobody can see the difference.
+    /// while it moves, where it was drawn last until some point of it has moved by half a pixel since
+    /// or its depth has changed. What drifts, sways or breathes by a fraction of a pixel a frame then
+    /// needs no painting again in most frames, and nobody can see the difference. Called once a
+    /// picture: a place given twice in a row counts as one where it has come to rest.
     const Mat4& placeOnScreen(const Mat4& toScreen, const Mesh& mesh);
 
 private:
     Ref<MeshFilter> filter;
     std::optional<Mat4> shownToScreen; ///< Where the mesh was drawn last.
+    Mat4 lastToScreen{0};              ///< Where it was when it was last drawn.
 };

@@ -283,12 +283,11 @@ TEST_F(Drawing, WhatChangesIsPaintedAgainWhereItIsAndWasAlone) {
     }
 }
 
-TEST_F(Drawing, WhatMovesByLessThanHalfAPixelIsDrawnWhereItWas) {
+TEST_F(Drawing, WhatMovesByLessThanHalfAPixelIsDrawnWhereItWasUntilItRests) {
     // A square of 16 pixels in the middle: its corners lie 8 pixels from its centre.
     const auto picture = square("scale: 0.25");
-    const auto leftEdge = [] { return Renderer::compose().vertices().front().position.x; };
+    Object& object = picture->object();
     Renderer::drawFrame();
-    const float start = leftEdge();
     struct Change {
         std::function<void()> make;
         bool drawnAgain;
@@ -296,29 +295,34 @@ TEST_F(Drawing, WhatMovesByLessThanHalfAPixelIsDrawnWhereItWas) {
     };
     const Change changes[] = {
         {[&] {
-             picture->object().moveBy({0.3f, 0, 0});
+             object.moveBy({0.3f, 0, 0});
          },
          false, "a third of a pixel"},
         {[&] {
-             picture->object().moveBy({0.3f, 0, 0});
+             object.moveBy({0.3f, 0, 0});
          },
          true, "the same again, over half a pixel in all"},
-        {[&] { picture->object().setLocalAngle(2); }, false, "a turn that moves its corners 0.28 pixels"},
-        {[&] { picture->object().setLocalAngle(5); }, true, "a turn that moves them 0.7 pixels"},
-        {[&] { picture->object().setLocalScale(Vec3(0.25f * 1.05f)); }, false, "grown by 0.4 pixels a side"},
+        {[&] { object.setLocalAngle(2); }, false, "a turn that moves its corners 0.28 pixels"},
+        {[&] { object.setLocalAngle(5); }, true, "a turn that moves them 0.7 pixels"},
+        {[&] { object.setLocalScale(Vec3(0.25f * 1.05f)); }, false, "grown by 0.4 pixels a side"},
         {[&] {
-             picture->object().moveBy({0.3f, 0, -0.01f});
+             object.moveBy({0.3f, 0, -0.01f});
          },
          true, "a third of a pixel and a change of depth"},
+        {[&] {
+             object.moveBy({0.3f, 0, 0});
+         },
+         false, "a third of a pixel"},
+        {[] {}, true, "at rest"},
     };
     for (const Change& change : changes) {
         change.make();
         EXPECT_EQ(Renderer::drawFrame(), change.drawnAgain) << change.what;
     }
-    picture->object().setLocalAngle(0);
-    picture->object().setLocalScale(Vec3(0.25f));
-    Renderer::drawFrame();
-    EXPECT_NEAR(leftEdge(), start + 0.9f, 1e-4f) << "drawn again, it is drawn exactly where it is";
+    const Vec2 lowerLeft(Camera::current()->screenMatrix() * object.matrix() * glm::vec4(-32, -32, 0, 1));
+    const Vec2 drawn = Renderer::compose().vertices().front().position;
+    EXPECT_NEAR(drawn.x, lowerLeft.x, 1e-3f) << "at rest, it is drawn exactly where it is";
+    EXPECT_NEAR(drawn.y, lowerLeft.y, 1e-3f);
 }
 
 TEST_F(Drawing, EqualSeedsGiveEqualPictures) {
