@@ -2,8 +2,6 @@
 
 #include "engine/scene/templates.h"
 
-#include <utility>
-
 REGISTER_COMPONENT(MeshRenderer);
 
 namespace {
@@ -15,9 +13,18 @@ const Templates::Shorthand colorShorthand("color", [](const Data& color) {
 /// Pixels. A step smaller than this, when what moves is drawn again, shows as no step at all.
 constexpr float leastVisibleStep = 0.5f;
 
-/// Whether some corner of the box moves by `leastVisibleStep` or more across or up the screen.
-bool movesVisibly(const Mat4& step, const Mesh::Bounds& box) {
+/// Whether some point of the mesh lies `leastVisibleStep` or more apart, across or up the screen,
+/// between two placements, or its depth differs.
+bool movesVisibly(const Mat4& from, const Mat4& to, const Mesh& mesh) {
+    // The depth of the origin decides the order of drawing, which may not lag. And what moves visibly
+    // by its origin alone, as most moving things do, need not be measured further.
+    const Vec3 originStep = Vec3(to[3]) - Vec3(from[3]);
+    if (originStep.z != 0 || std::abs(originStep.x) >= leastVisibleStep ||
+        std::abs(originStep.y) >= leastVisibleStep)
+        return true;
     // The change of a linear map is largest at a corner of the box.
+    const Mat4 step = to - from;
+    const Mesh::Bounds box = mesh.bounds();
     for (const float x : {-0.5f, 0.5f})
         for (const float y : {-0.5f, 0.5f})
             for (const float z : {-0.5f, 0.5f}) {
@@ -39,15 +46,9 @@ const Mesh* MeshRenderer::mesh() {
 const Mat4& MeshRenderer::placeOnScreen(const Mat4& toScreen, const Mesh& mesh) {
     // What has come to rest is drawn exactly where it is, so that nothing stays half a pixel off a
     // neighbour that it meets: a piece in its slot, a tile beside the next.
-    const bool atRest = toScreen == std::exchange(lastToScreen, toScreen);
-    if (!shownToScreen || atRest)
-        return shownToScreen.emplace(toScreen);
-    const Mat4 step = toScreen - *shownToScreen;
-    // The depth of the origin decides the order of drawing, which may not lag. And what moves visibly
-    // by its origin alone, as most moving things do, need not be measured further.
-    const bool placedAnew = step[3].z != 0 || std::abs(step[3].x) >= leastVisibleStep ||
-                            std::abs(step[3].y) >= leastVisibleStep || movesVisibly(step, mesh.bounds());
-    if (placedAnew)
-        *shownToScreen = toScreen;
+    const bool atRest = toScreen == lastToScreen;
+    lastToScreen = toScreen;
+    if (!shownToScreen || atRest || movesVisibly(*shownToScreen, toScreen, mesh))
+        shownToScreen = toScreen;
     return *shownToScreen;
 }
