@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <bit>
 
 namespace {
@@ -38,35 +39,41 @@ void setSampling(int coarsestLevel) {
 }
 
 /// The mean of four pixels, each channel rounded half up: two channels at a time, in the 16 bits
-/// that each has in a mask, where four sums of a byte cannot overflow.
-std::uint32_t mean(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+/// that each has of a word, where four sums of a byte cannot overflow.
+Pixel mean(Pixel a, Pixel b, Pixel c, Pixel d) {
     constexpr std::uint32_t everyOther = 0x00ff00ff, rounding = 0x00020002;
     const auto half = [&](int shift) {
-        const auto lanes = [&](std::uint32_t pixel) { return (pixel >> shift) & everyOther; };
+        const auto lanes = [&](Pixel pixel) {
+            return (std::bit_cast<std::uint32_t>(pixel) >> shift) & everyOther;
+        };
         return ((lanes(a) + lanes(b) + lanes(c) + lanes(d) + rounding) >> 2 & everyOther) << shift;
     };
-    return half(0) | half(8);
+    return std::bit_cast<Pixel>(half(0) | half(8));
 }
 
-/// The mean of each two by two pixels, at the given size: half, rounded either way. An odd last row
-/// or column counts twice when rounding up, and is left out when rounding down.
-Image halved(const Image& image, Image::Size size) {
-    Image half(size.width, size.height);
+/// Rounded as each channel of a pixel is, so that a mask's mipmaps are the alphas of its image's.
+std::uint8_t mean(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d) {
+    return static_cast<std::uint8_t>((a + b + c + d + 2) >> 2);
+}
+
+/// The mean of each two by two pixels of an image or a mask, at the given size: half, rounded
+/// either way. An odd last row or column counts twice when rounding up, and is left out when
+/// rounding down.
+template <class Picture>
+Picture halved(const Picture& image, Image::Size size) {
+    Picture half(size.width, size.height);
     const auto row = [&image](int y) {
         return &image.pixels()[std::min(y, image.height() - 1) * image.width()];
     };
-    const auto word = [](const Pixel& pixel) { return std::bit_cast<std::uint32_t>(pixel); };
     // Whole pairs first, so that only an odd last column needs to be clamped.
     const int pairs = std::min(half.width(), image.width() / 2);
     for (int y = 0; y < half.height(); ++y) {
-        const Pixel *upper = row(2 * y), *lower = row(2 * y + 1);
-        Pixel* out = &half.at(0, y);
+        const auto *upper = row(2 * y), *lower = row(2 * y + 1);
+        auto* out = &half.at(0, y);
         for (int x = 0; x < pairs; ++x, upper += 2, lower += 2)
-            out[x] =
-                std::bit_cast<Pixel>(mean(word(upper[0]), word(upper[1]), word(lower[0]), word(lower[1])));
+            out[x] = mean(upper[0], upper[1], lower[0], lower[1]);
         if (pairs < half.width())
-            out[pairs] =
-                std::bit_cast<Pixel>(mean(word(upper[0]), word(upper[0]), word(lower[0]), word(lower[0])));
+            out[pairs] = mean(upper[0], upper[0], lower[0], lower[0]);
     }
     return half;
 }
@@ -82,23 +89,49 @@ Image halvedUp(const Image& image) {
 }
 
 /// The sizes of GL's own mipmaps: half, rounded down, and never less than a pixel.
-Image halvedDown(const Image& image) {
+template <class Picture>
+Picture halvedDown(const Picture& image) {
     return halved(image, {std::max(image.width() / 2, 1), std::max(image.height() / 2, 1)});
 }
 
 /// The mipmaps are made here: GL's own way takes a software driver longer than all the rest of the
 /// first picture, since it compiles shaders for it.
+template <class Picture>
+void uploadLevels(const Picture& finest, bool withMipmaps, GLenum storedAs, GLenum channels) {
+    // Set first: a driver may make room for mipmaps by the sampling that it sees at the first upload.
+    setSampling(withMipmaps ? coarsestMipmap : 0);
+    const Picture* image = &finest;
+    Picture smaller;
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(storedAs), image->width(), image->height(), 0,
+                     channels, GL_UNSIGNED_BYTE, image->pixels().data());
+        if (!withMipmaps || level == coarsestMipmap || std::max(image->width(), image->height()) <= 1 ||
+            image->pixels().empty())
+            break;
+        smaller = halvedDown(*image);
+        image = &smaller;
+    }
+}
+
+/// Which channel of the texture each channel that the shader reads comes from.
+void readChannels(std::array<GLenum, 4> sources) {
+    const std::array<GLenum, 4> targets{GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
+                                        GL_TEXTURE_SWIZZLE_A};
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        glTexParameteri(GL_TEXTURE_2D, targets[i], static_cast<GLint>(sources[i]));
+}
+
 void upload(Image image, bool withMipmaps) {
     premultiply(image);
-    for (int level = 0;; ++level) {
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, image.pixels().data());
-        if (!withMipmaps || level == coarsestMipmap || std::max(image.width(), image.height()) <= 1 ||
-            image.pixels().empty())
-            break;
-        image = halvedDown(image);
-    }
-    setSampling(withMipmaps ? coarsestMipmap : 0);
+    uploadLevels(image, withMipmaps, GL_RGBA8, GL_RGBA);
+    readChannels({GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA}); // A texture that was a mask may be an image now.
+}
+
+/// In one channel, which the texture shows as white, premultiplied: the alpha in every channel.
+void upload(const Mask& mask, bool withMipmaps) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1); // A row of a mask need not fill whole words.
+    uploadLevels(mask, withMipmaps, GL_R8, GL_RED);
+    readChannels({GL_RED, GL_RED, GL_RED, GL_RED});
 }
 
 /// With mipmaps of its own: to have GL remake those of the whole page would stall the game.
@@ -158,7 +191,10 @@ void GlTextures::bind(const Texture* texture) {
         while (copy.patchCount < source.patches().size())
             uploadPatch(source.patches()[copy.patchCount++]);
     } else if (copy.revision != source.revision()) {
-        upload(source.image(), source.hasMipmaps);
+        if (const Mask* mask = source.mask())
+            upload(*mask, source.hasMipmaps);
+        else
+            upload(source.image(), source.hasMipmaps);
     }
     copy.revision = source.revision();
     copy.lastPicture = picture;

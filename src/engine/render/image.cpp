@@ -149,3 +149,13 @@ std::string Image::encodePng() const {
         throw std::runtime_error(std::string("cannot encode a picture: ") + SDL_GetError());
     return bytes;
 }
+
+Mask::Mask(int width, int height) : size{width, height}, data(static_cast<std::size_t>(width) * height) {}
+
+Image Mask::image() const {
+    Image image(width(), height());
+    std::ranges::transform(data, image.pixels().begin(), [](std::uint8_t alpha) {
+        return Pixel{255, 255, 255, alpha};
+    });
+    return image;
+}

@@ -50,3 +50,25 @@ private:
     Size size;
     std::vector<Pixel> data;
 };
+
+/// A white picture in a quarter of the memory, such as the characters of a font: one byte for each
+/// pixel, its alpha, in rows from the top.
+class Mask {
+public:
+    Mask() = default;
+    Mask(int width, int height);
+
+    /// White pixels with the mask's alphas.
+    Image image() const;
+
+    int width() const { return size.width; }
+    int height() const { return size.height; }
+    std::uint8_t& at(int x, int y) { return data[y * size.width + x]; }
+    std::uint8_t at(int x, int y) const { return data[y * size.width + x]; }
+    std::span<std::uint8_t> pixels() { return data; }
+    std::span<const std::uint8_t> pixels() const { return data; }
+
+private:
+    Image::Size size;
+    std::vector<std::uint8_t> data;
+};

@@ -48,6 +48,12 @@ Asset<Texture> Texture::fromImage(Image image, std::string name) {
     return texture;
 }
 
+Asset<Texture> Texture::fromMask(Mask mask, std::string name) {
+    const Asset<Texture> texture(new Texture(std::move(name), {mask.width(), mask.height()}));
+    texture->kept = std::move(mask);
+    return texture;
+}
+
 Asset<Texture> Texture::blank(Image::Size size) {
     return Asset<Texture>(new Texture("", size));
 }
@@ -63,8 +69,10 @@ Asset<Texture> Texture::decode(std::string_view bytes, std::string name) {
 }
 
 Image Texture::image() const {
+    if (const Mask* alphas = mask())
+        return alphas->image();
     if (file.empty())
-        return kept;
+        return std::get<Image>(kept);
     if (auto decoded = Image::decode(Resources::readFile(file).value_or("")))
         return std::move(*decoded);
     Log::error("{}: the picture is damaged", file.string());
@@ -73,7 +81,12 @@ Image Texture::image() const {
 
 Image& Texture::edit() {
     ownRevision = nextRevision();
-    return kept;
+    return std::get<Image>(kept);
+}
+
+Mask& Texture::editMask() {
+    ownRevision = nextRevision();
+    return std::get<Mask>(kept);
 }
 
 void Texture::update(Image image) {

@@ -5,12 +5,16 @@
 #include "engine/render/frame_file.h"
 #include "engine/render/image.h"
 
+#include <variant>
+
 /// A picture that can be drawn. One from a file is decoded only when it is first drawn.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// The resource NAME.png, shared for the run; null when it is missing or no PNG file.
     static Asset<Texture> load(std::string_view name);
     static Asset<Texture> fromImage(Image image, std::string name = "");
+    /// Kept and drawn in a quarter of the memory of the same picture as an image.
+    static Asset<Texture> fromMask(Mask mask, std::string name = "");
     /// From the bytes of a PNG or JPEG file; null when they are damaged.
     static Asset<Texture> decode(std::string_view bytes, std::string name = "");
 
@@ -26,6 +30,10 @@ public:
     /// The pixels of a texture made from an image, to change in place: cheaper than `update` when
     /// a few change in a large picture.
     Image& edit();
+    /// The same for a texture made from a mask.
+    Mask& editMask();
+    /// Null for a texture that is no mask.
+    const Mask* mask() const { return std::get_if<Mask>(&kept); }
 
     /// Off for a film, whose pictures change too often for mipmaps to pay.
     bool hasMipmaps = true;
@@ -57,7 +65,7 @@ private:
     Image::Size extent;
     std::uint64_t ownRevision;
     std::filesystem::path file; ///< Empty when the pixels are in `kept`.
-    Image kept;
+    std::variant<Image, Mask> kept;
     std::optional<FrameFile> frameFile;
     std::vector<Patch> patchList;
 };

@@ -18,7 +18,7 @@ Typeface& Typeface::get() {
     return typeface;
 }
 
-Typeface::Typeface() : sheetTexture(Texture::fromImage(Image(sheetSide, sheetSide), "typeface")) {
+Typeface::Typeface() : sheetTexture(Texture::fromMask(Mask(sheetSide, sheetSide), "typeface")) {
     static FT_Library freeType = nullptr;
     const auto file = Resources::find(Resources::Kind::font, "text");
     if (!file || (!freeType && FT_Init_FreeType(&freeType)) ||
@@ -55,11 +55,10 @@ std::optional<Typeface::Glyph> Typeface::draw(char32_t character) {
         return {};
 
     // Drawn in place: copying the whole sheet once a character took milliseconds.
-    Image& sheet = sheetTexture->edit();
+    Mask& sheet = sheetTexture->editMask();
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            sheet.at(corner->x + x, corner->y + y) = {255, 255, 255,
-                                                      drawn.bitmap.buffer[y * drawn.bitmap.pitch + x]};
+            sheet.at(corner->x + x, corner->y + y) = drawn.bitmap.buffer[y * drawn.bitmap.pitch + x];
 
     const auto inUnitsOf = [&](float unit, int left, int bottom) {
         return Rect{left / unit, bottom / unit, width / unit, height / unit};

@@ -157,6 +157,27 @@ TEST_F(Drawing, FineDetailAveragesOutWhenSmall) {
     }
 }
 
+TEST_F(Drawing, AMaskShowsWhatItsWhiteImageShowsAndChangesInPlace) {
+    // Rows of 37 or 2 bytes fill no whole words; 515 pixels across 64 are read from the mipmaps.
+    for (const int width : {515, 37, 2}) {
+        Mask mask(width, 3);
+        for (int y = 0; y < mask.height(); ++y)
+            for (int x = 0; x < width; ++x)
+                mask.at(x, y) = static_cast<std::uint8_t>((x * 37 + y * 91) % 256);
+        const auto picture = square();
+        picture->setColor({1, 0.5f, 0.25f, 0.8f});
+        picture->setTexture(Texture::fromImage(mask.image()));
+        const Image fromImage = wholePicture();
+        const auto masked = Texture::fromMask(mask);
+        picture->setTexture(masked);
+        EXPECT_EQ(largestDifference(wholePicture(), fromImage), 0) << width;
+
+        std::ranges::fill(masked->editMask().pixels(), 255);
+        EXPECT_THAT(centre(), IsAbout(Pixel{204, 102, 102, 255})) << width;
+        picture->object().destroy();
+    }
+}
+
 TEST_F(Drawing, BatchesByTextureAndLeavesOutTheUnseen) {
     const auto atlas = row({white});
     const auto other = row({red});
