@@ -110,10 +110,20 @@ private:
     std::vector<Shape> ground; ///< Every piece that cannot be pushed, in the world.
 };
 
+/// Bullet's pools of contacts and of the ways to collide each pair hold 4096 of each unless told
+/// otherwise, over 4 MB for the whole run, where the busiest level has 25 pairs in contact; past
+/// what a pool holds, Bullet takes the memory from the heap.
+btDefaultCollisionConstructionInfo pools() {
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = 256;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return sizes;
+}
+
 } // namespace
 
 struct Dynamics::Parts {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{pools()};
     btSphereBoxCollisionAlgorithm::CreateFunc sphereOnBox;
     btSphereBoxCollisionAlgorithm::CreateFunc boxOnSphere;
     btCollisionDispatcher dispatcher{&configuration};
