@@ -79,11 +79,6 @@ Image Texture::image() const {
     return Image(width(), height());
 }
 
-Image& Texture::edit() {
-    ownRevision = nextRevision();
-    return std::get<Image>(kept);
-}
-
 Mask& Texture::editMask() {
     ownRevision = nextRevision();
     return std::get<Mask>(kept);

@@ -27,10 +27,8 @@ public:
     Image image() const;
     /// Replaces the pixels, and the size with them; cheap enough for each frame of a film.
     void update(Image image);
-    /// The pixels of a texture made from an image, to change in place: cheaper than `update` when
-    /// a few change in a large picture.
-    Image& edit();
-    /// The same for a texture made from a mask.
+    /// The pixels of a texture made from a mask, to change in place: cheaper than `update` when a
+    /// few change in a large picture.
     Mask& editMask();
     /// Null for a texture that is no mask.
     const Mask* mask() const { return std::get_if<Mask>(&kept); }
