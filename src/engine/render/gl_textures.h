@@ -10,7 +10,7 @@ public:
     /// Frees what belonged to textures that no longer exist, or to a scene that has been left.
     void beginPicture(std::span<const DrawList::Batch> batches);
     /// Uploads the pixels if they are missing or out of date. Null binds plain white. Mipmaps are
-    /// made once a picture draws the texture small: one drawn at its size or larger never reads them.
+    /// made once a picture draws the texture small: one drawn near its size or larger never reads them.
     void bind(const Texture* texture, bool drawnSmall);
     void releaseUnused();
     int count() const { return static_cast<int>(resident.size()); }
