@@ -356,7 +356,7 @@ std::size_t GlPainter::draw(std::span<const DrawList::Batch> batches, Vec2 scree
         if (batch.showsLayer)
             glBindTexture(GL_TEXTURE_2D, layerTexture);
         else
-            textures.bind(batch.texture, !batch.magnified);
+            textures.bind(batch.texture);
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first));
     }
     return offset;

@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -79,9 +78,9 @@ Picture halved(const Picture& image, Image::Size size) {
     return half;
 }
 
-void allocatePage(const Texture& page, int levels) {
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, page.width(), page.height());
-    setSampling(levels - 1);
+void allocatePage(const Texture& page) {
+    glTexStorage2D(GL_TEXTURE_2D, pageLevels, GL_RGBA8, page.width(), page.height());
+    setSampling(pageLevels - 1);
 }
 
 /// Half as large, rounded up, so that a patch keeps covering its cells of the page.
@@ -136,10 +135,10 @@ void upload(const Mask& mask, bool withMipmaps) {
 }
 
 /// With mipmaps of its own: to have GL remake those of the whole page would stall the game.
-void uploadPatch(const Texture::Patch& patch, int levels) {
+void uploadPatch(const Texture::Patch& patch) {
     Image image = patch.source->read(*patch.frame);
     premultiply(image);
-    for (int level = 0; level < levels; ++level) {
+    for (int level = 0; level < pageLevels; ++level) {
         if (level > 0)
             image = halvedUp(image);
         glTexSubImage2D(GL_TEXTURE_2D, level, patch.corner.x >> level, patch.corner.y >> level, image.width(),
@@ -162,13 +161,9 @@ void GlTextures::releaseIf(Condition condition) {
 void GlTextures::beginPicture(std::span<const DrawList::Batch> batches) {
     ++picture;
     releaseIf([](const Resident& texture) { return texture.source.expired(); });
-    drawnSmall.clear();
     int newcomers = 0;
     for (const DrawList::Batch& batch : batches) {
-        const Texture* texture = batch.texture ? batch.texture : white.get();
-        if (!batch.magnified)
-            drawnSmall.push_back(texture);
-        const auto copy = resident.find(texture);
+        const auto copy = resident.find(batch.texture ? batch.texture : white.get());
         if (copy == resident.end())
             ++newcomers;
         else
@@ -179,37 +174,27 @@ void GlTextures::beginPicture(std::span<const DrawList::Batch> batches) {
         releaseIf([this](const Resident& texture) { return texture.lastPicture != picture; });
 }
 
-void GlTextures::bind(const Texture* texture, bool isDrawnSmall) {
+void GlTextures::bind(const Texture* texture) {
     const Texture& source = texture ? *texture : *white;
-    auto [entry, isNew] = resident.try_emplace(&source);
+    const auto [entry, isNew] = resident.try_emplace(&source);
     Resident& copy = entry->second;
-    const bool needsMipmaps = source.hasMipmaps && !copy.hasMipmaps &&
-                              (isDrawnSmall || std::ranges::find(drawnSmall, &source) != drawnSmall.end());
-    if (needsMipmaps && !isNew) {
-        // Made anew, since the levels of a page are fixed when it is made.
-        glDeleteTextures(1, &copy.glName);
-        copy = {};
-        isNew = true;
-    }
     if (isNew) {
         copy.source = source.weak_from_this();
-        copy.hasMipmaps = needsMipmaps;
         glGenTextures(1, &copy.glName);
     }
     glBindTexture(GL_TEXTURE_2D, copy.glName);
     if (!source.patches().empty()) {
-        const int levels = copy.hasMipmaps ? pageLevels : 1;
         if (isNew)
-            allocatePage(source, levels);
+            allocatePage(source);
         if (copy.revision != source.revision())
             copy.patchCount = 0;
         while (copy.patchCount < source.patches().size())
-            uploadPatch(source.patches()[copy.patchCount++], levels);
+            uploadPatch(source.patches()[copy.patchCount++]);
     } else if (copy.revision != source.revision()) {
         if (const Mask* mask = source.mask())
-            upload(*mask, copy.hasMipmaps);
+            upload(*mask, source.hasMipmaps);
         else
-            upload(source.image(), copy.hasMipmaps);
+            upload(source.image(), source.hasMipmaps);
     }
     copy.revision = source.revision();
     copy.lastPicture = picture;

@@ -9,9 +9,8 @@ class GlTextures {
 public:
     /// Frees what belonged to textures that no longer exist, or to a scene that has been left.
     void beginPicture(std::span<const DrawList::Batch> batches);
-    /// Uploads the pixels if they are missing or out of date. Null binds plain white. Mipmaps are
-    /// made once a picture draws the texture small: one drawn near its size or larger never reads them.
-    void bind(const Texture* texture, bool drawnSmall);
+    /// Uploads the pixels if they are missing or out of date. Null binds plain white.
+    void bind(const Texture* texture);
     void releaseUnused();
     int count() const { return static_cast<int>(resident.size()); }
 
@@ -22,15 +21,12 @@ private:
         std::uint64_t revision = 0;
         std::size_t patchCount = 0;
         int lastPicture = 0;
-        bool hasMipmaps = false;
     };
 
     template <class Condition>
     void releaseIf(Condition condition);
 
     std::unordered_map<const Texture*, Resident> resident;
-    /// Those that the present picture draws small, so that none is uploaded twice in it.
-    std::vector<const Texture*> drawnSmall;
     Asset<Texture> white = Texture::fromImage(Image(1, 1, {255, 255, 255, 255}));
     int picture = 0;
 };

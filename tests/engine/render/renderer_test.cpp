@@ -157,17 +157,6 @@ TEST_F(Drawing, FineDetailAveragesOutWhenSmall) {
     }
 }
 
-TEST_F(Drawing, APictureFirstDrawnAtItsSizeAveragesOutWhenLaterDrawnSmall) {
-    std::vector<Pixel> stripes(64, {0, 0, 0, 255});
-    for (std::size_t x = 0; x < stripes.size(); x += 4)
-        stripes[x] = white;
-    const auto texture = row(stripes);
-    square()->setTexture(texture);
-    Renderer::snapshot();
-    square("scale: 0.25")->setTexture(texture);
-    EXPECT_THAT(centre(), IsAbout(Pixel{64, 64, 64, 255}));
-}
-
 TEST_F(Drawing, AMaskShowsWhatItsWhiteImageShowsAndChangesInPlace) {
     // Rows of 37 or 2 bytes fill no whole words; 515 pixels across 64 are read from the mipmaps.
     for (const int width : {515, 37, 2}) {
