@@ -93,6 +93,8 @@ public:
     /// must not add or remove components.
     template <class T, class Visit>
     void forEach(Visit&& visit) const;
+    /// Where the list of its components lies in memory, for `prefetch`.
+    const void* componentMemory() const { return components.data(); }
 
     /// Calls `call(T&)` for each such component of this object and of its active descendants.
     /// Receivers may destroy anything; those that are gone by their turn are skipped.
@@ -143,10 +145,8 @@ private:
     template <class T, class Call>
     static void callEach(const std::vector<Ref<T>>& receivers, Call& call);
 
-    int instanceId;
-    std::string ownName;
-    std::string ownTag{noTag};
-    int ownLayer = 0;
+    // What every frame reads comes first, beside the place in space, so that it takes fewer lines
+    // of the processor's cache.
     std::vector<std::unique_ptr<Component>> components;
     Hold ownHold = Hold::asParent;
     bool ignoresHold = false;
@@ -154,6 +154,10 @@ private:
     bool activeInTree = true;
     bool destroyBegun = false;
     bool kept = false;
+    int ownLayer = 0;
+    int instanceId;
+    std::string ownName;
+    std::string ownTag{noTag};
 };
 
 void logFailure(const Object& object, const std::exception& failure);

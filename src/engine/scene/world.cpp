@@ -1,6 +1,14 @@
 #include "engine/scene/world.h"
 
+#include "engine/base/prefetch.h"
 #include "engine/base/time.h"
+
+namespace {
+
+/// How many components ahead the memory of their objects is asked for; their own twice as far.
+constexpr std::size_t stepsAhead = 8;
+
+} // namespace
 
 World& World::get() {
     // Never freed: tearing the scene down at exit would run game code among dying statics.
@@ -28,7 +36,15 @@ void World::startPending() {
 
 void World::step(StepGroup group) {
     const int frame = Time::frame();
-    for (Component* component : steppers[static_cast<int>(group)]) {
+    const std::vector<Component*>& stepping = steppers[static_cast<int>(group)];
+    for (std::size_t i = 0; i < stepping.size(); ++i) {
+        // Components and their objects lie scattered in memory, so each is asked for a few steps
+        // ahead, while others are stepped. The memory of destroyed ones stays until the frame's end.
+        if (i + 2 * stepsAhead < stepping.size())
+            prefetch(stepping[i + 2 * stepsAhead], 2 * sizeof(Component)); // With some fields of its own.
+        if (i + stepsAhead < stepping.size())
+            prefetch(&stepping[i + stepsAhead]->object(), sizeof(Object));
+        Component* component = stepping[i];
         if (!component->isRunning() || component->enabledInFrame == frame)
             continue;
         if (!component->object().isHeld() || component->stepsWhileHeld())
