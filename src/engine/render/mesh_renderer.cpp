@@ -37,10 +37,10 @@ bool movesVisibly(const Mat4& from, const Mat4& to, const Mesh& mesh) {
 
 } // namespace
 
-const Mesh* MeshRenderer::mesh() {
+const MeshFilter* MeshRenderer::meshFilter() {
     if (!filter)
         filter = object().get<MeshFilter>();
-    return filter ? &filter->mesh : nullptr;
+    return filter.get();
 }
 
 const Mat4& MeshRenderer::placeOnScreen(const Mat4& toScreen, const Mesh& mesh) {

@@ -26,7 +26,12 @@ public:
     void setTexture(Asset<Texture> texture) { ownTexture = std::move(texture); }
 
     /// Null when the object has no filter.
-    const Mesh* mesh();
+    const Mesh* mesh() {
+        const MeshFilter* filter = meshFilter();
+        return filter ? &filter->mesh : nullptr;
+    }
+    /// The object's, or null.
+    const MeshFilter* meshFilter();
 
     /// Where to draw the mesh on the screen, given where it is (from the object to screen pixels):
     /// while it moves, where it was drawn last until some point of it has moved by half a pixel since

@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include "engine/base/prefetch.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_cache.h"
@@ -24,12 +25,49 @@ GlPainter& painter() {
     return *openPainter;
 }
 
-void addObject(DrawList& list, const Object& object, const Mat4& worldToScreen) {
+/// Where the memory lay that listing an object read. A picture mostly lists the objects of the
+/// last one in the same order, so asking for theirs a few objects ahead lets the processor fetch
+/// several at once instead of waiting for each in turn; for an object that went away it fetches in
+/// vain.
+struct Whereabouts {
+    const void* object = nullptr;
+    const void* components = nullptr;
+    const void* renderer = nullptr;
+    const void* filter = nullptr;
+    const void* vertices = nullptr;
+    const void* uvs = nullptr;
+    const void* triangles = nullptr;
+};
+
+/// How many objects ahead their memory is asked for.
+constexpr std::size_t visitsAhead = 8;
+std::vector<Whereabouts> lastVisits, visits;
+
+void prefetchVisit(const Whereabouts& place) {
+    prefetch(place.object, sizeof(Object));
+    prefetch(place.components);
+    prefetch(place.renderer, sizeof(MeshRenderer));
+    prefetch(place.filter, sizeof(MeshFilter));
+    prefetch(place.vertices);
+    prefetch(place.uvs);
+    prefetch(place.triangles);
+}
+
+void addObject(DrawList& list, const Object& object, const Mat4& worldToScreen, Whereabouts& place) {
+    place.object = &object;
+    place.components = object.componentMemory();
     MeshRenderer* renderer = object.get<MeshRenderer>().get();
-    const Mesh* mesh = renderer && renderer->isRunning() ? renderer->mesh() : nullptr;
-    if (mesh)
-        list.addMesh(*mesh, renderer->placeOnScreen(worldToScreen * object.matrix(), *mesh),
-                     {renderer->texture().get(), renderer->color(), renderer->cutoff(), renderer});
+    const MeshFilter* filter = renderer && renderer->isRunning() ? renderer->meshFilter() : nullptr;
+    if (!filter)
+        return;
+    const Mesh* mesh = &filter->mesh;
+    place.renderer = renderer;
+    place.filter = filter;
+    place.vertices = mesh->vertices.data();
+    place.uvs = mesh->uvs.data();
+    place.triangles = mesh->triangles.data();
+    list.addMesh(*mesh, renderer->placeOnScreen(worldToScreen * object.matrix(), *mesh),
+                 {renderer->texture().get(), renderer->color(), renderer->cutoff(), renderer});
 }
 
 /// Objects are visited in tree order, which is roughly their order in memory, and only the compact
@@ -37,9 +75,14 @@ void addObject(DrawList& list, const Object& object, const Mat4& worldToScreen) 
 void addView(DrawList& list, const Camera& camera) {
     list.setBackground(camera.background);
     const Mat4 worldToScreen = camera.screenMatrix();
+    visits.clear();
     World::get().walk(Search::active, [&](const Object& object) {
-        guarded(object, [&] { addObject(list, object, worldToScreen); });
+        if (const std::size_t ahead = visits.size() + visitsAhead; ahead < lastVisits.size())
+            prefetchVisit(lastVisits[ahead]);
+        Whereabouts& place = visits.emplace_back();
+        guarded(object, [&] { addObject(list, object, worldToScreen, place); });
     });
+    std::swap(visits, lastVisits);
     list.sortByDepth();
 }
 
