@@ -7,9 +7,11 @@
 /// reads nothing, so any address will do, even that of memory given back since. A loop over things
 /// scattered in memory waits for each in turn unless it asks for them a few steps ahead.
 inline void prefetch(const void* place, std::size_t size = 1) {
-    constexpr std::uintptr_t line = 64; // Bytes of a cache line.
-    const auto first = reinterpret_cast<std::uintptr_t>(place) & ~(line - 1);
-    const auto end = reinterpret_cast<std::uintptr_t>(place) + size;
-    for (std::uintptr_t at = first; at < end; at += line)
-        __builtin_prefetch(reinterpret_cast<const void*>(at));
+    constexpr std::size_t line = 64; // Bytes of a cache line.
+    // A point in each line of the bytes, and the last byte for the line that may be left; in whole
+    // numbers, since no pointer may point beyond what it points into.
+    const auto first = reinterpret_cast<std::uintptr_t>(place);
+    for (std::size_t offset = 0; offset < size; offset += line)
+        __builtin_prefetch(reinterpret_cast<const void*>(first + offset));
+    __builtin_prefetch(reinterpret_cast<const void*>(first + size - 1));
 }
