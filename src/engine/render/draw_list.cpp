@@ -3,6 +3,7 @@
 #include "engine/render/frame_cache.h"
 
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <numeric>
 #include <stdexcept>
@@ -34,19 +35,40 @@ bool isWellFormed(const Mesh& mesh) {
            std::ranges::max(mesh.triangles) < mesh.vertices.size();
 }
 
+constexpr std::uint16_t quadTriangles[] = {0, 1, 2, 0, 2, 3};
+
+/// Four corners whose triangles are those of `Mesh::quad`.
+bool isQuad(const Mesh& mesh) {
+    return mesh.vertices.size() == 4 && std::ranges::equal(mesh.triangles, quadTriangles);
+}
+
+/// The texture's side of a quad's mapping, where its coordinates form a parallelogram.
+std::optional<DrawList::UvAxes> uvAxesOf(std::span<const Vec2> uv) {
+    const glm::mat2 axes(uv[1] - uv[0], uv[3] - uv[0]);
+    if (glm::length(uv[0] + uv[2] - uv[1] - uv[3]) >= 1e-5f || std::abs(glm::determinant(axes)) < 1e-12f)
+        return {};
+    return DrawList::UvAxes{uv[0], glm::inverse(axes)};
+}
+
+/// The screen's side: only for corners that form a parallelogram too.
+std::optional<DrawList::Mapping> mappingOf(const std::array<Vec2, 4>& corners,
+                                           const DrawList::UvAxes& uvAxes) {
+    const Vec2 p0 = corners[0], p1 = corners[1], p3 = corners[3];
+    if (glm::length(p0 + corners[2] - p1 - p3) >= 0.01f)
+        return {};
+    return DrawList::Mapping{p0, uvAxes.corner, glm::mat2(p1 - p0, p3 - p0) * uvAxes.inverse};
+}
+
 /// Only for a parallelogram in both, whose triangles are those of `Mesh::quad`.
 std::optional<DrawList::Mapping> mappingOf(std::span<const DrawList::Vertex> corners, const Mesh& mesh) {
-    constexpr std::uint16_t quadTriangles[] = {0, 1, 2, 0, 2, 3};
-    if (corners.size() != 4 || !std::ranges::equal(mesh.triangles, quadTriangles))
+    if (!isQuad(mesh))
         return {};
-    const std::vector<Vec2>& uv = mesh.uvs;
-    const Vec2 p0 = corners[0].position, p1 = corners[1].position, p3 = corners[3].position;
-    const bool isParallelogram = glm::length(p0 + corners[2].position - p1 - p3) < 0.01f &&
-                                 glm::length(uv[0] + uv[2] - uv[1] - uv[3]) < 1e-5f;
-    const glm::mat2 uvAxes(uv[1] - uv[0], uv[3] - uv[0]);
-    if (!isParallelogram || std::abs(glm::determinant(uvAxes)) < 1e-12f)
+    const std::optional<DrawList::UvAxes> uvAxes = uvAxesOf(mesh.uvs);
+    if (!uvAxes)
         return {};
-    return DrawList::Mapping{p0, uv[0], glm::mat2(p1 - p0, p3 - p0) * glm::inverse(uvAxes)};
+    std::array<Vec2, 4> points;
+    std::ranges::transform(corners, points.begin(), &DrawList::Vertex::position);
+    return mappingOf(points, *uvAxes);
 }
 
 /// The most texels of the texture that a pixel of the screen spans in any direction.
@@ -58,6 +80,16 @@ float texelsPerPixel(const DrawList::Mapping& mapping, Vec2 textureSize) {
     const float smallest = std::sqrt(std::max(
         0.0f, (squares - std::sqrt(std::max(0.0f, squares * squares - 4 * determinant * determinant))) / 2));
     return smallest > 0 ? 1 / smallest : std::numeric_limits<float>::infinity();
+}
+
+/// Drawn at its texture's own size or larger, where mipmaps would change nothing.
+bool isMagnified(const DrawList::Mapping& mapping, const Texture& texture) {
+    return texelsPerPixel(mapping, texture.size()) <= mostTexelsPerPixelSharp;
+}
+
+/// Pages have mipmaps down to a quarter, whose filtering stays within a shape's margins.
+bool isWorthTrimming(const FrameCache::Place& place, float share) {
+    return place.shape && share >= leastShareTrimmed;
 }
 
 /// The polygon's bounds, when its corners are those of an upright rectangle.
@@ -159,6 +191,7 @@ void DrawList::begin(Vec2 screenSize) {
     screen = screenSize;
     backdrop = {0, 0, 0, 1};
     meshCount = 0;
+    meshesAdded = 0;
     opaqueBatches = 0;
     batchList.clear();
     vertexList.clear();
@@ -167,11 +200,14 @@ void DrawList::begin(Vec2 screenSize) {
 }
 
 void DrawList::addMesh(const Mesh& mesh, const Mat4& toScreen, const Paint& paint) {
+    const std::size_t slot = meshesAdded++;
     const Pixel tint = premultiplied(paint.color);
     const float depth = toScreen[3].z;
     const bool inFront = depth >= 0;
     if (!inFront || tint.a == 0 || mesh.triangles.empty())
         return;
+    if (paint.texture && isQuad(mesh) && mesh.uvs.size() == 4)
+        return addQuad(mesh, toScreen, paint, tint, slot);
     if (!isWellFormed(mesh))
         throw std::invalid_argument("the mesh's vertices, texture coordinates and triangles do not match");
 
@@ -183,17 +219,13 @@ void DrawList::addMesh(const Mesh& mesh, const Mat4& toScreen, const Paint& pain
     bool trimmed = false;
     if (texture) {
         const FrameCache::Place place = FrameCache::get().place(*texture, mesh.uvs);
-        if (const auto mapping = mappingOf(std::span(vertexList).subspan(firstVertex), mesh)) {
-            const float texels = texelsPerPixel(*mapping, texture->size());
-            batch.magnified = texels <= mostTexelsPerPixelSharp;
-            const float share = std::abs(glm::determinant(
-                                    glm::mat2(vertexList[firstVertex + 1].position - mapping->corner,
-                                              vertexList[firstVertex + 3].position - mapping->corner))) /
-                                (screen.x * screen.y);
-            // Pages have mipmaps down to a quarter, whose filtering stays within a shape's margins.
-            trimmed = place.shape && share >= leastShareTrimmed;
-            // Mipmaps reach further into what lies around a solid area.
+        const auto corners = std::span(vertexList).subspan(firstVertex);
+        if (const auto mapping = mappingOf(corners, mesh)) {
+            const float share = shareOf(corners[0].position, corners[1].position, corners[3].position);
+            batch.magnified = isMagnified(*mapping, *texture);
+            trimmed = isWorthTrimming(place, share);
             if (trimmed)
+                // Mipmaps reach further into what lies around a solid area.
                 trimToShape(*mapping, *texture, *place.shape, firstVertex,
                             tint.a == 255 && share >= leastShareSolid,
                             batch.magnified ? 0 : FrameFile::Shape::mipmappedInset);
@@ -203,18 +235,123 @@ void DrawList::addMesh(const Mesh& mesh, const Mat4& toScreen, const Paint& pain
         batch.texture = place.texture;
         batch.textureRevision = place.texture->revision();
     }
-
-    if (!trimmed) {
-        shapeIndices.clear();
+    const std::uint64_t fingerprint = fingerprintOf(std::span(vertexList).subspan(firstVertex), batch);
+    if (trimmed) {
+        addTrimmedPieces(depth, firstVertex, batch, paint.owner, fingerprint);
+    } else {
+        const std::size_t firstIndex = indexList.size();
         for (const std::uint16_t index : mesh.triangles)
-            shapeIndices.push_back(firstVertex + index);
-        solidIndices.clear();
+            indexList.push_back(firstVertex + index);
+        addPiece(depth, static_cast<int>(firstVertex), firstIndex, batch, paint.owner, fingerprint);
     }
-    addPiece(depth, static_cast<int>(firstVertex), shapeIndices, batch, paint.owner);
+    ++meshCount;
+}
+
+void DrawList::addQuad(const Mesh& mesh, const Mat4& toScreen, const Paint& paint, Pixel tint,
+                       std::size_t slot) {
+    // Placed as `addVertices` places them, in the same steps, but a coordinate at a time: with
+    // thousands of quads in a picture, this is what most of them cost.
+    std::array<Vec2, 4> corners;
+    float lowX = std::numeric_limits<float>::max(), lowY = lowX, highX = -lowX, highY = -lowX;
+    for (int i = 0; i < 4; ++i) {
+        const Vec3& local = mesh.vertices[i];
+        const float x = toScreen[3][0] + toScreen[0][0] * local.x + toScreen[1][0] * local.y + toScreen[2][0] * local.z;
+        const float y = toScreen[3][1] + toScreen[0][1] * local.x + toScreen[1][1] * local.y + toScreen[2][1] * local.z;
+        corners[i].x = x;
+        corners[i].y = y;
+        lowX = std::min(lowX, x);
+        lowY = std::min(lowY, y);
+        highX = std::max(highX, x);
+        highY = std::max(highY, y);
+    }
+    if (!(highX > 0 && highY > 0 && lowX < screen.x && lowY < screen.y))
+        return;
+    meshLow = {lowX, lowY};
+    meshHigh = {highX, highY};
+
+    const Texture& texture = *paint.texture;
+    const KnownQuad& known = knowQuad(slot, mesh, texture);
+    const FrameCache::Place& place = known.place;
+    Batch batch{place.texture, place.texture->revision(), paint.cutoff, 0};
+    const auto firstVertex = static_cast<std::uint32_t>(vertexList.size());
+    bool trimmed = false;
+    if (known.uvAxes)
+        if (const auto mapping = mappingOf(corners, *known.uvAxes)) {
+            const float share = shareOf(corners[0], corners[1], corners[3]);
+            batch.magnified = isMagnified(*mapping, texture);
+            trimmed = isWorthTrimming(place, share);
+            if (trimmed) {
+                // Cut with the texture's own coordinates, and placed afterwards.
+                for (int i = 0; i < 4; ++i)
+                    vertexList.push_back({corners[i], 0, known.uvs[i], tint});
+                // Mipmaps reach further into what lies around a solid area.
+                trimToShape(*mapping, texture, *place.shape, firstVertex,
+                            tint.a == 255 && share >= leastShareSolid,
+                            batch.magnified ? 0 : FrameFile::Shape::mipmappedInset);
+                for (Vertex& vertex : std::span(vertexList).subspan(firstVertex))
+                    vertex.uv = vertex.uv * place.scale + place.offset;
+            }
+        }
+
+    // What it shows follows from its corners and from what its texture coordinates tell.
+    std::uint64_t fingerprint = mix(known.fingerprint, batch.textureRevision);
+    fingerprint =
+        mix(mix(fingerprint, std::bit_cast<std::uint32_t>(paint.cutoff)), std::bit_cast<std::uint32_t>(tint));
+    for (const Vec2& corner : corners)
+        fingerprint = mix(fingerprint, corner);
+    const float depth = toScreen[3].z;
+    if (trimmed) {
+        addTrimmedPieces(depth, firstVertex, batch, paint.owner, fingerprint);
+    } else {
+        vertexList.resize(firstVertex + 4);
+        for (int i = 0; i < 4; ++i)
+            vertexList[firstVertex + i] = {corners[i], 0, known.placedUvs[i], tint};
+        const std::size_t firstIndex = indexList.size();
+        for (const std::uint16_t index : quadTriangles)
+            indexList.push_back(firstVertex + index);
+        addPiece(depth, static_cast<int>(firstVertex), firstIndex, batch, paint.owner, fingerprint);
+    }
+    ++meshCount;
+}
+
+float DrawList::shareOf(Vec2 corner, Vec2 next, Vec2 previous) const {
+    return std::abs(glm::determinant(glm::mat2(next - corner, previous - corner))) / (screen.x * screen.y);
+}
+
+void DrawList::addTrimmedPieces(float depth, std::uint32_t firstVertex, const Batch& batch, const void* owner,
+                                std::uint64_t fingerprint) {
+    std::size_t firstIndex = indexList.size();
+    indexList.insert(indexList.end(), shapeIndices.begin(), shapeIndices.end());
+    addPiece(depth, static_cast<int>(firstVertex), firstIndex, batch, owner, fingerprint);
+    firstIndex = indexList.size();
+    indexList.insert(indexList.end(), solidIndices.begin(), solidIndices.end());
     Batch solid = batch;
     solid.opaque = true;
-    addPiece(depth, static_cast<int>(firstVertex), solidIndices, solid, paint.owner);
-    ++meshCount;
+    addPiece(depth, static_cast<int>(firstVertex), firstIndex, solid, owner, fingerprint);
+}
+
+const DrawList::KnownQuad& DrawList::knowQuad(std::size_t slot, const Mesh& mesh, const Texture& texture) {
+    if (knownQuads.size() <= slot)
+        knownQuads.resize(slot + 1);
+    KnownQuad& known = knownQuads[slot];
+    FrameCache& frameCache = FrameCache::get();
+    if (known.texture == &texture && known.revision == texture.revision() && known.layout == frameCache.layout() &&
+        std::memcmp(known.uvs.data(), mesh.uvs.data(), sizeof(known.uvs)) == 0) {
+        frameCache.drawAgain(known.place);
+        return known;
+    }
+    std::ranges::copy(mesh.uvs, known.uvs.begin());
+    known.texture = &texture;
+    known.revision = texture.revision();
+    known.layout = frameCache.layout();
+    known.place = frameCache.place(texture, mesh.uvs);
+    known.uvAxes = uvAxesOf(mesh.uvs);
+    known.fingerprint = mix(0xcbf29ce484222325ull, std::bit_cast<std::uintptr_t>(known.place.texture));
+    for (int corner = 0; corner < 4; ++corner) {
+        known.placedUvs[corner] = known.uvs[corner] * known.place.scale + known.place.offset;
+        known.fingerprint = mix(known.fingerprint, known.placedUvs[corner]);
+    }
+    return known;
 }
 
 void DrawList::addRect(Rect area, const Paint& paint, Rect textureArea) {
@@ -243,14 +380,15 @@ void DrawList::sortByDepth() {
 
 void DrawList::finish(Stillness* stillness) {
     stillLayer = {};
-    describeMeshes();
     if (stillness)
         findStillLayer(*stillness);
     listRegions();
     setDepths();
     batchList.clear();
     layerBatches.clear();
-    spareIndices.clear();
+    // Each piece's indices are placed once, in the order of drawing.
+    spareIndices.resize(indexList.size());
+    placedIndices = 0;
     // The opaque ones front to back, grouped by how they are drawn: the depth test keeps the front one.
     solidPieces.clear();
     // Too many meshes for the depth buffer to tell apart are all blended; an opaque part then covers
@@ -272,24 +410,15 @@ void DrawList::finish(Stillness* stillness) {
         if (!piece.batch.opaque && !piece.inLayer)
             append(piece, batchList);
     // The layer is painted over nothing, in order; an opaque piece there covers its own edge.
-    for (Piece piece : pieces)
+    for (const Piece& piece : pieces)
         if (piece.inLayer) {
-            piece.batch.opaque = false;
-            append(piece, layerBatches);
+            Piece blended = piece;
+            blended.batch.opaque = false;
+            append(blended, layerBatches);
         }
     stillLayer.batches = layerBatches;
+    spareIndices.resize(placedIndices);
     indexList.swap(spareIndices);
-}
-
-void DrawList::describeMeshes() {
-    for (std::size_t i = 0; i < pieces.size();) {
-        Piece& piece = pieces[i];
-        piece.fingerprint =
-            fingerprintOf(std::span(vertexList).subspan(piece.firstVertex, piece.vertexCount), piece.batch);
-        do
-            ++i;
-        while (i < pieces.size() && pieces[i].mesh == piece.mesh);
-    }
 }
 
 void DrawList::listRegions() {
@@ -544,19 +673,18 @@ void DrawList::trimToShape(const Mapping& mapping, const Texture& atlas, const F
     }
 }
 
-void DrawList::addPiece(float depth, int firstVertex, std::span<const std::uint32_t> indices,
-                        const Batch& batch, const void* owner) {
-    if (indices.empty())
+void DrawList::addPiece(float depth, int firstVertex, std::size_t firstIndex, const Batch& batch,
+                        const void* owner, std::uint64_t fingerprint) {
+    if (indexList.size() == firstIndex)
         return;
-    Piece& piece =
-        pieces.emplace_back(Piece{depth, meshCount, static_cast<int>(indexList.size()), firstVertex,
-                                  static_cast<int>(vertexList.size()) - firstVertex, batch});
-    piece.batch.indexCount = static_cast<int>(indices.size());
+    Piece& piece = pieces.emplace_back(Piece{depth, meshCount, static_cast<int>(firstIndex), firstVertex,
+                                             static_cast<int>(vertexList.size()) - firstVertex, batch});
+    piece.batch.indexCount = static_cast<int>(indexList.size() - firstIndex);
+    piece.fingerprint = fingerprint;
     piece.owner = std::bit_cast<std::uintptr_t>(owner);
     // The mesh's box holds what its shape keeps of it.
     piece.low = glm::max(meshLow, Vec2(0));
     piece.high = glm::min(meshHigh, screen);
-    indexList.insert(indexList.end(), indices.begin(), indices.end());
 }
 
 void DrawList::setDepths() {
@@ -575,8 +703,11 @@ void DrawList::setDepths() {
 }
 
 void DrawList::append(const Piece& piece, std::vector<Batch>& batches) {
-    const auto first = indexList.begin() + piece.firstIndex;
-    spareIndices.insert(spareIndices.end(), first, first + piece.batch.indexCount);
+    const auto count = static_cast<std::size_t>(piece.batch.indexCount);
+    if (placedIndices + count > spareIndices.size())
+        spareIndices.resize(placedIndices + count);
+    std::copy_n(indexList.data() + piece.firstIndex, count, spareIndices.data() + placedIndices);
+    placedIndices += count;
     const Batch& batch = piece.batch;
     Batch* last = batches.empty() ? nullptr : &batches.back();
     // Mipmaps give every piece its usual picture, so a draw call is not split for the sharper way,

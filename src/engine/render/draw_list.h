@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/polygon.h"
+#include "engine/render/frame_cache.h"
 #include "engine/render/mesh.h"
-#include "engine/render/texture.h"
 
 /// How some triangles are filled; the fields mean what those of a `Material` do.
 struct Paint {
@@ -124,6 +124,11 @@ public:
 
         Vec2 operator()(Vec2 uv) const { return corner + axes * (uv - cornerUv); }
     };
+    /// The texture's side of it: from coordinates to a quad's own axes, the inverse of theirs.
+    struct UvAxes {
+        Vec2 corner;
+        glm::mat2 inverse;
+    };
 
 private:
     /// A mesh's triangles that are drawn in one way, as a batch of their own.
@@ -134,12 +139,35 @@ private:
         int firstVertex, vertexCount;
         Batch batch;
         bool inLayer = false;
-        /// Of its mesh, set on the mesh's first piece.
+        /// Of its mesh.
         std::uint64_t fingerprint = 0;
         std::uintptr_t owner = 0; ///< Of its mesh, or 0.
         Vec2 low{0}, high{0};     ///< The mesh's box on the screen.
     };
 
+    /// What the texture coordinates of a quad, a rectangle of a picture as most are, tell of it, which
+    /// holds from one picture to the next while they, the texture and the frame cache's layout do.
+    struct KnownQuad {
+        std::array<Vec2, 4> uvs{}; ///< The mesh's own.
+        const Texture* texture = nullptr;
+        std::uint64_t revision = 0; ///< Of the texture.
+        int layout = -1;            ///< Of the frame cache.
+        FrameCache::Place place;
+        std::array<Vec2, 4> placedUvs{}; ///< On the place's texture.
+        std::optional<UvAxes> uvAxes;    ///< None when they are no parallelogram.
+        std::uint64_t fingerprint = 0;   ///< Of the place's texture and the placed coordinates.
+    };
+
+    /// A mesh with a texture whose triangles are those of `Mesh::quad`; the tint is premultiplied.
+    void addQuad(const Mesh& mesh, const Mat4& toScreen, const Paint& paint, Pixel tint, std::size_t slot);
+    /// Of the screen, for a parallelogram with these corners.
+    float shareOf(Vec2 corner, Vec2 next, Vec2 previous) const;
+    /// Adds the pieces of a mesh cut to its shape, whose indices `trimToShape` has left.
+    void addTrimmedPieces(float depth, std::uint32_t firstVertex, const Batch& batch, const void* owner,
+                          std::uint64_t fingerprint);
+    /// What the mesh added in this place of the order in the last picture left known, brought up to
+    /// date for this one.
+    const KnownQuad& knowQuad(std::size_t slot, const Mesh& mesh, const Texture& texture);
     /// False, and nothing added, when all lie beyond one edge of the screen.
     bool addVertices(const Mesh& mesh, const Mat4& toScreen, Pixel tint);
     /// Replaces the vertices of a rectangle of an atlas's frame, from `firstVertex` on, by those of
@@ -147,11 +175,10 @@ private:
     /// Those are narrowed by `solidInset` atlas pixels on every side.
     void trimToShape(const Mapping& mapping, const Texture& atlas, const FrameFile::Shape& shape,
                      std::uint32_t firstVertex, bool mayBeSolid, float solidInset);
-    void addPiece(float depth, int firstVertex, std::span<const std::uint32_t> indices, const Batch& batch,
-                  const void* owner);
+    /// Of the indices from `firstIndex` on, unless there are none.
+    void addPiece(float depth, int firstVertex, std::size_t firstIndex, const Batch& batch, const void* owner,
+                  std::uint64_t fingerprint);
     void append(const Piece& piece, std::vector<Batch>& batches);
-    /// Sets the fingerprint of each mesh.
-    void describeMeshes();
     void listRegions();
     /// Chooses the longest run of meshes that have kept still, if it saves painting, and puts a
     /// piece that shows the layer before them.
@@ -166,12 +193,14 @@ private:
     Vec2 screen;
     Color backdrop;
     int meshCount = 0;
+    std::size_t meshesAdded = 0; ///< Also those left out.
     int opaqueBatches = 0;
     std::vector<Batch> batchList;
     std::vector<Vertex> vertexList;
     std::vector<std::uint32_t> indexList;
     std::vector<Piece> pieces;
     std::vector<std::uint32_t> spareIndices; ///< Room for the sorting.
+    std::size_t placedIndices = 0;           ///< Of those, by `append`.
     std::vector<std::uint32_t> depthOrder;   ///< Of the pieces, by depth, in the last sorting.
     std::vector<Piece> sortedPieces;         ///< Room for putting them in that order.
     std::vector<std::uint32_t> shapeIndices, solidIndices;
@@ -181,7 +210,8 @@ private:
     std::vector<Batch> layerBatches;
     std::vector<Piece> layerParts; ///< Room for the opaque pieces of the layer.
     std::vector<Region> regionList;
-    Vec2 meshLow{0}, meshHigh{0}; ///< Of the mesh that was added last.
+    std::vector<KnownQuad> knownQuads; ///< By the place of their mesh in the order of adding.
+    Vec2 meshLow{0}, meshHigh{0};      ///< Of the mesh that was added last.
     /// Room for cutting a rectangle to a frame's shape, kept between meshes.
     Polygon clipQuad, clipped, clipSpare;
 };

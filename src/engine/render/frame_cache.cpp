@@ -55,6 +55,7 @@ FrameCache::Place FrameCache::place(const Texture& texture, std::span<const Vec2
     if (!tenant.page)
         tenant = admit(texture, *frame);
     tenant.lastPicture = picture;
+    tenant.place.lastDrawn = &tenant.lastPicture;
     return tenant.place;
 }
 
@@ -62,6 +63,7 @@ bool FrameCache::tidy() {
     if (!overflowed || picture < nextTidying)
         return false;
     overflowed = false;
+    ++layoutCount;
 
     std::vector<std::pair<const FrameFile::Entry*, const Texture*>> drawn;
     int area = 0;

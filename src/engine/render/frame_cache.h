@@ -16,6 +16,8 @@ public:
         Vec2 offset{0, 0};
         /// Of the frame, where it is known, in pixels of the atlas.
         const FrameFile::Shape* shape = nullptr;
+        /// The picture in which the frame was last drawn, or null for a texture of its own.
+        int* lastDrawn = nullptr;
     };
 
     /// The one that all draw lists share.
@@ -24,6 +26,13 @@ public:
     void beginPicture() { ++picture; }
     /// A mesh that does not lie within one frame of an atlas is left with its own texture.
     Place place(const Texture& texture, std::span<const Vec2> uvs);
+    /// Tells that a place given earlier, while `layout` stays the same, is drawn in this picture too.
+    void drawAgain(const Place& place) {
+        if (place.lastDrawn)
+            *place.lastDrawn = picture;
+    }
+    /// Changes whenever the places given so far become void.
+    int layout() const { return layoutCount; }
     /// Once the shared page has overflowed, packs it anew with the frames of the present picture
     /// alone, and enlarges it if they need that. True if so: the places given so far are void.
     bool tidy();
@@ -50,5 +59,6 @@ private:
     std::vector<Shelf> shelves;
     bool overflowed = false;
     int picture = 0;
+    int layoutCount = 0;
     int nextTidying = 0; ///< Not before this picture, lest a scene that never fits be repacked in each.
 };

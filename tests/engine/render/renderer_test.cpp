@@ -238,6 +238,44 @@ TEST_F(Drawing, AnUnchangedPictureIsNotDrawnAgain) {
     }
 }
 
+TEST_F(Drawing, AQuadShowsWhatItsMeshTextureAndTintAreNowAlsoWhenChangedInPlace) {
+    // What a quad's texture coordinates tell is kept from one picture to the next, and the picture
+    // is painted again only where something looks different.
+    const auto picture = square();
+    picture->setTexture(row({red, green, blue, white}));
+    Mesh& mesh = picture->object().get<MeshFilter>()->mesh;
+    // Its corners go lower left, upper left, upper right, lower right.
+    const auto showTexel = [&](int texel) {
+        for (int corner = 0; corner < 4; ++corner)
+            mesh.uvs[corner].x = static_cast<float>(texel + (corner >= 2 ? 1 : 0)) / 4;
+    };
+    showTexel(0);
+    EXPECT_THAT(centre(), IsAbout(red));
+    const std::pair<std::function<void()>, Pixel> changes[] = {
+        {[&] { showTexel(1); }, green},
+        {[&] {
+             picture->setTexture(row({white, blue, green, red}));
+         },
+         blue},
+        {[&] { picture->texture()->update(Image(4, 1, red)); }, red},
+        {[&] {
+             picture->setColor({0, 1, 0});
+         },
+         Pixel{0, 0, 0, 255}},
+        {[&] {
+             for (Vec3& corner : mesh.vertices)
+                 corner.x += 64;
+         },
+         blue},
+    };
+    for (const auto& [change, shown] : changes) {
+        for (int still = 0; still < 3; ++still)
+            Renderer::snapshot();
+        change();
+        EXPECT_THAT(centre(), IsAbout(shown));
+    }
+}
+
 TEST_F(Drawing, ReleasedTexturesComeBackOnDemand) {
     const auto picture = square();
     const auto resting = row({red});
