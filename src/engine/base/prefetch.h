@@ -13,5 +13,6 @@ inline void prefetch(const void* place, std::size_t size = 1) {
     const auto first = reinterpret_cast<std::uintptr_t>(place);
     for (std::size_t offset = 0; offset < size; offset += line)
         __builtin_prefetch(reinterpret_cast<const void*>(first + offset));
-    __builtin_prefetch(reinterpret_cast<const void*>(first + size - 1));
+    if (size > 1 && size % line != 1) // Else it is the last point.
+        __builtin_prefetch(reinterpret_cast<const void*>(first + size - 1));
 }

@@ -31,6 +31,7 @@ GlPainter& painter() {
 /// vain.
 struct Whereabouts {
     const void* object = nullptr;
+    std::size_t busyBytes = 0; ///< Of the object.
     const void* components = nullptr;
     const void* renderer = nullptr;
     const void* filter = nullptr;
@@ -44,17 +45,20 @@ constexpr std::size_t visitsAhead = 8;
 std::vector<Whereabouts> lastVisits, visits;
 
 void prefetchVisit(const Whereabouts& place) {
-    prefetch(place.object, sizeof(Object));
+    prefetch(place.object, place.busyBytes);
     prefetch(place.components);
-    prefetch(place.renderer, sizeof(MeshRenderer));
-    prefetch(place.filter, sizeof(MeshFilter));
-    prefetch(place.vertices);
-    prefetch(place.uvs);
-    prefetch(place.triangles);
+    if (place.renderer) {
+        prefetch(place.renderer, sizeof(MeshRenderer));
+        prefetch(place.filter, sizeof(MeshFilter));
+        prefetch(place.vertices);
+        prefetch(place.uvs);
+        prefetch(place.triangles);
+    }
 }
 
 void addObject(DrawList& list, const Object& object, const Mat4& worldToScreen, Whereabouts& place) {
     place.object = &object;
+    place.busyBytes = object.busyBytes();
     place.components = object.componentMemory();
     MeshRenderer* renderer = object.get<MeshRenderer>().get();
     const MeshFilter* filter = renderer && renderer->isRunning() ? renderer->meshFilter() : nullptr;

@@ -95,6 +95,11 @@ public:
     void forEach(Visit&& visit) const;
     /// Where the list of its components lies in memory, for `prefetch`.
     const void* componentMemory() const { return components.data(); }
+    /// How many of its first bytes are read whenever it is stepped or drawn, for `prefetch`.
+    std::size_t busyBytes() const {
+        return static_cast<std::size_t>(reinterpret_cast<const char*>(&ownLayer) -
+                                        reinterpret_cast<const char*>(this));
+    }
 
     /// Calls `call(T&)` for each such component of this object and of its active descendants.
     /// Receivers may destroy anything; those that are gone by their turn are skipped.

@@ -37,13 +37,16 @@ void World::startPending() {
 void World::step(StepGroup group) {
     const int frame = Time::frame();
     const std::vector<Component*>& stepping = steppers[static_cast<int>(group)];
-    for (std::size_t i = 0; i < stepping.size(); ++i) {
+    const std::size_t count = stepping.size();
+    for (std::size_t i = 0; i < count; ++i) {
         // Components and their objects lie scattered in memory, so each is asked for a few steps
-        // ahead, while others are stepped. The memory of destroyed ones stays until the frame's end.
-        if (i + 2 * stepsAhead < stepping.size())
-            prefetch(stepping[i + 2 * stepsAhead], 2 * sizeof(Component)); // With some fields of its own.
-        if (i + stepsAhead < stepping.size())
-            prefetch(&stepping[i + stepsAhead]->object(), sizeof(Object));
+        // ahead, while others are stepped; the object only where its component runs. The memory
+        // of destroyed ones stays until the end of the frame.
+        if (i + 2 * stepsAhead < count)
+            prefetch(stepping[i + 2 * stepsAhead]);
+        if (i + stepsAhead < count)
+            if (const Component* next = stepping[i + stepsAhead]; next->isRunning())
+                prefetch(&next->object(), next->object().busyBytes());
         Component* component = stepping[i];
         if (!component->isRunning() || component->enabledInFrame == frame)
             continue;
