@@ -249,14 +249,15 @@ void DrawList::addMesh(const Mesh& mesh, const Mat4& toScreen, const Paint& pain
 
 void DrawList::addQuad(const Mesh& mesh, const Mat4& toScreen, const Paint& paint, Pixel tint,
                        std::size_t slot) {
-    // Placed as `addVertices` places them, in the same steps, but a coordinate at a time: with
-    // thousands of quads in a picture, this is what most of them cost.
+    // Placed step for step as `addVertices` places them, so that a quad lies where any mesh would.
     std::array<Vec2, 4> corners;
     float lowX = std::numeric_limits<float>::max(), lowY = lowX, highX = -lowX, highY = -lowX;
     for (int i = 0; i < 4; ++i) {
         const Vec3& local = mesh.vertices[i];
-        const float x = toScreen[3][0] + toScreen[0][0] * local.x + toScreen[1][0] * local.y + toScreen[2][0] * local.z;
-        const float y = toScreen[3][1] + toScreen[0][1] * local.x + toScreen[1][1] * local.y + toScreen[2][1] * local.z;
+        const float x =
+            toScreen[3][0] + toScreen[0][0] * local.x + toScreen[1][0] * local.y + toScreen[2][0] * local.z;
+        const float y =
+            toScreen[3][1] + toScreen[0][1] * local.x + toScreen[1][1] * local.y + toScreen[2][1] * local.z;
         corners[i].x = x;
         corners[i].y = y;
         lowX = std::min(lowX, x);
@@ -335,7 +336,8 @@ const DrawList::KnownQuad& DrawList::knowQuad(std::size_t slot, const Mesh& mesh
         knownQuads.resize(slot + 1);
     KnownQuad& known = knownQuads[slot];
     FrameCache& frameCache = FrameCache::get();
-    if (known.texture == &texture && known.revision == texture.revision() && known.layout == frameCache.layout() &&
+    if (known.texture == &texture && known.revision == texture.revision() &&
+        known.layout == frameCache.layout() &&
         std::memcmp(known.uvs.data(), mesh.uvs.data(), sizeof(known.uvs)) == 0) {
         frameCache.drawAgain(known.place);
         return known;
