@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <numeric>
+#include <ranges>
 #include <stdexcept>
 
 namespace {
@@ -117,19 +118,106 @@ std::optional<Rect> overlap(const Rect& area, const Rect& bounds) {
     return Rect{left, top, right - left, bottom - top};
 }
 
-/// The cover's corners, within the bounds, and on its sides those of its neighbours where they share
-/// a side, so that the two meet without a seam; clockwise from the top left, in pixels from the top.
-void outlineCover(std::span<const Rect> covers, std::size_t i, const Rect& bounds, Polygon& outline) {
+/// How far, in pixels of the atlas, the blended parts of a column reach into a solid area that
+/// parts them where its side lies within the picture, so that no pixel between the two is left out;
+/// the depth test hides what they overlap.
+constexpr float solidOverlap = 1;
+/// What a pixel of a triangle's side costs the painting, in pixels that the depth test hides: along
+/// a side each block of pixels is shaded for the triangles on both. A column is parted only where
+/// what it leaves out is worth the further sides.
+constexpr float sideCost = 8;
+
+/// The parts of a frame's columns that are drawn blended, as columns of their own side by side, each
+/// of its parts from the top. A column of the frame comes as its runs of rows, which follow each
+/// other. Where a solid area, which is drawn opaque, spans a column, the column leaves out what the
+/// area hides, keeping a column at either side for what the area does not span. `firstPart` gives
+/// where each column's parts begin, and where the last ends.
+///
+/// Only a picture that stays upright on the screen is parted so: there a side of one part and that
+/// of another at the same place in the atlas fall on the same pixels. Turned, the corners of parts
+/// that lie along the picture's edge fall a rounding off its line, which may change a pixel of its
+/// outline, so each column is drawn whole.
+void splitCovers(std::span<const Rect> covers, std::span<const Rect> solids, const Rect& bounds, bool upright,
+                 std::vector<Rect>& parts, std::vector<std::uint32_t>& firstPart) {
+    parts.clear();
+    firstPart.clear();
+    for (std::size_t first = 0, end = 0; first < covers.size(); first = end) {
+        const Rect& top = covers[first];
+        while (end < covers.size() && covers[end].x == top.x && covers[end].width == top.width)
+            ++end;
+        const Rect column{top.x, top.y, top.width, covers[end - 1].y + covers[end - 1].height - top.y};
+        const std::span runs = upright ? covers.subspan(first, end - first) : std::span(&column, 1);
+        const float columnRight = column.x + column.width, columnBottom = column.y + column.height;
+        // Its runs between two sides, less the rows between two others.
+        const auto addColumn = [&](float left, float right, float cutTop, float cutBottom) {
+            firstPart.push_back(static_cast<std::uint32_t>(parts.size()));
+            for (const Rect& run : runs) {
+                const float runBottom = run.y + run.height;
+                if (run.y < cutTop)
+                    parts.push_back({left, run.y, right - left, std::min(runBottom, cutTop) - run.y});
+                if (runBottom > cutBottom) {
+                    const float partTop = std::max(run.y, cutBottom);
+                    parts.push_back({left, partTop, right - left, runBottom - partTop});
+                }
+            }
+        };
+        const std::optional<Rect> shown = overlap(column, bounds);
+        // What of the column the best solid area leaves out, by its raw sides.
+        float left = 0, right = 0, cutTop = 0, cutBottom = 0, best = 0;
+        for (const Rect& solid : upright ? solids : std::span<const Rect>()) {
+            const std::optional<Rect> drawn = overlap(solid, bounds);
+            if (!shown || !drawn)
+                continue;
+            // Where the area's side lies on the shown column's, it falls on the same pixels.
+            const auto inner = [](float side, float shownSide, float rawSide, float inward) {
+                return inward * (side - shownSide) <= 0 ? rawSide : side + inward * solidOverlap;
+            };
+            const float l = inner(drawn->x, shown->x, column.x, 1);
+            const float r = inner(drawn->x + drawn->width, shown->x + shown->width, columnRight, -1);
+            const float t = inner(drawn->y, shown->y, column.y, 1);
+            const float b = inner(drawn->y + drawn->height, shown->y + shown->height, columnBottom, -1);
+            const float width = std::min(r, shown->x + shown->width) - std::max(l, shown->x);
+            float height = 0;
+            for (const Rect& run : runs)
+                height += std::max(0.0f, std::min({b, run.y + run.height, shown->y + shown->height}) -
+                                             std::max({t, run.y, shown->y}));
+            // The sides that part the column's runs, and one of the whole height for each column left
+            // at its side.
+            const float sides = 2 * width * static_cast<float>(runs.size()) +
+                                shown->height * static_cast<float>((l > column.x) + (r < columnRight));
+            const float saving = width * height - sideCost * sides;
+            if (width > 0 && height > 0 && saving > best)
+                left = l, right = r, cutTop = t, cutBottom = b, best = saving;
+        }
+        const float none = std::numeric_limits<float>::max();
+        if (best <= 0) {
+            addColumn(column.x, columnRight, none, none);
+            continue;
+        }
+        if (left > column.x)
+            addColumn(column.x, left, none, none);
+        addColumn(left, right, cutTop, cutBottom);
+        if (right < columnRight)
+            addColumn(right, columnRight, none, none);
+    }
+    firstPart.push_back(static_cast<std::uint32_t>(parts.size()));
+}
+
+/// The part's corners, within the bounds, and on its sides those of the parts of the neighbouring
+/// columns where they share a side, so that the two meet without a seam; clockwise from the top
+/// left, in pixels from the top. Each list of neighbours runs from the top.
+void outlineCover(const Rect& part, std::span<const Rect> leftNeighbours,
+                  std::span<const Rect> rightNeighbours, const Rect& bounds, Polygon& outline) {
     outline.clear();
-    const std::optional<Rect> cover = overlap(covers[i], bounds);
+    const std::optional<Rect> cover = overlap(part, bounds);
     if (!cover)
         return;
     const float left = cover->x, right = cover->x + cover->width, top = cover->y,
                 bottom = cover->y + cover->height;
-    const auto addNeighbour = [&](std::size_t j, bool isRight, float x) {
-        const std::optional<Rect> neighbour = overlap(covers[j], bounds);
-        const float sharedX = isRight ? covers[i].x + covers[i].width : covers[i].x;
-        const float neighbourX = isRight ? covers[j].x : covers[j].x + covers[j].width;
+    const auto addNeighbour = [&](const Rect& other, bool isRight, float x) {
+        const std::optional<Rect> neighbour = overlap(other, bounds);
+        const float sharedX = isRight ? part.x + part.width : part.x;
+        const float neighbourX = isRight ? other.x : other.x + other.width;
         if (!neighbour || sharedX != neighbourX)
             return;
         float ends[] = {neighbour->y, neighbour->y + neighbour->height};
@@ -141,12 +229,12 @@ void outlineCover(std::span<const Rect> covers, std::size_t i, const Rect& bound
     };
     outline.push_back({left, top});
     outline.push_back({right, top});
-    if (i + 1 < covers.size())
-        addNeighbour(i + 1, true, right);
+    for (const Rect& neighbour : rightNeighbours)
+        addNeighbour(neighbour, true, right);
     outline.push_back({right, bottom});
     outline.push_back({left, bottom});
-    if (i > 0)
-        addNeighbour(i - 1, false, left);
+    for (const Rect& neighbour : std::ranges::reverse_view(leftNeighbours))
+        addNeighbour(neighbour, false, left);
 }
 
 std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
@@ -625,11 +713,28 @@ void DrawList::trimToShape(const Mapping& mapping, const Texture& atlas, const F
     // Columns that leave out the empty parts of a large picture, or else its octagon.
     const std::optional<Rect> bounds = uprightBounds(quad);
     if (bounds && !shape.covers.empty()) {
-        for (std::size_t i = 0; i < shape.covers.size(); ++i) {
-            outlineCover(shape.covers, i, *bounds, polygon);
+        const bool upright = mapping.axes[0][1] == 0 && mapping.axes[1][0] == 0;
+        splitCovers(shape.covers, solids, *bounds, upright, coverParts, firstCoverPart);
+        const auto partsOf = [&](std::size_t column) {
+            return std::span(coverParts)
+                .subspan(firstCoverPart[column], firstCoverPart[column + 1] - firstCoverPart[column]);
+        };
+        const std::size_t columns = firstCoverPart.size() - 1;
+        for (std::size_t i = 0, column = 0; i < coverParts.size(); ++i) {
+            while (firstCoverPart[column + 1] <= i)
+                ++column;
+            outlineCover(coverParts[i], column > 0 ? partsOf(column - 1) : std::span<const Rect>(),
+                         column + 1 < columns ? partsOf(column + 1) : std::span<const Rect>(), *bounds,
+                         polygon);
             if (polygon.empty())
                 continue;
-            // Fanned from its middle, so that every piece of a side that it shares is a triangle's side.
+            // A plain rectangle is two triangles; one that shares only pieces of its sides is fanned
+            // from its middle, so that every such piece is a triangle's side. A triangle's sides cost
+            // more painting than its inside.
+            if (polygon.size() == 4) {
+                addPolygon(shapeIndices);
+                continue;
+            }
             Vec2 middle(0);
             for (const Vec2& point : polygon)
                 middle += point / static_cast<float>(polygon.size());

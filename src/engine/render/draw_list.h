@@ -214,4 +214,7 @@ private:
     Vec2 meshLow{0}, meshHigh{0};      ///< Of the mesh that was added last.
     /// Room for cutting a rectangle to a frame's shape, kept between meshes.
     Polygon clipQuad, clipped, clipSpare;
+    /// Room for the blended parts of a frame's columns, and where each column's begin.
+    std::vector<Rect> coverParts;
+    std::vector<std::uint32_t> firstCoverPart;
 };

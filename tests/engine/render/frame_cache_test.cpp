@@ -8,7 +8,8 @@ namespace {
 
 constexpr int side = 32;
 
-/// Squares of an atlas, pixel for pixel and side by side. Some lie inside a frame, some across two.
+/// Squares of an atlas, pixel for pixel and side by side. Some lie inside a
+/// frame, some across two.
 void drawSamples(DrawList& list, const Texture& atlas, int step) {
     const Vec2 share = Vec2(side) / atlas.size();
     int count = 0;
@@ -46,7 +47,8 @@ TEST(FrameCache, ShowsWhatTheAtlasHoldsAlsoAfterItsPagesOverflowAndAreTidied) {
     }
 }
 
-/// The same rectangle in four triangles around its middle, which are drawn as they are.
+/// The same rectangle in four triangles around its middle, which are drawn as
+/// they are.
 Mesh fanned(Rect area, Rect textureArea) {
     Mesh mesh = Mesh::quad(area, textureArea);
     mesh.vertices.push_back((mesh.vertices[0] + mesh.vertices[2]) / 2.0f);
@@ -56,8 +58,9 @@ Mesh fanned(Rect area, Rect textureArea) {
 }
 
 TEST(FrameCache, DrawsLessOfALargeFrameButTheSamePicture) {
-    // On a small screen each frame is large enough to be cut to its shape, with its solid middle
-    // drawn apart, or sampled without mipmaps where it is large; the fanned copy is drawn whole.
+    // On a small screen each frame is large enough to be cut to its shape, with
+    // its solid middle drawn apart, or sampled without mipmaps where it is large;
+    // the fanned copy is drawn whole.
     Headless::get().resize(160, 96);
     Object::create("camera")->add<Camera>();
     for (const char* name : {"backdrop-forest", "cast", "interface"}) {
@@ -91,9 +94,82 @@ TEST(FrameCache, DrawsLessOfALargeFrameButTheSamePicture) {
     }
 }
 
+/// The screen pixels that a list's blended triangles cover, added up.
+float blendedArea(const DrawList& list) {
+    float area = 0;
+    std::size_t index = 0;
+    for (const DrawList::Batch& batch : list.batches())
+        for (int i = 0; i < batch.indexCount; i += 3, index += 3) {
+            const Vec2 a = list.vertices()[list.indices()[index]].position,
+                       b = list.vertices()[list.indices()[index + 1]].position,
+                       c = list.vertices()[list.indices()[index + 2]].position;
+            if (!batch.opaque)
+                area += std::abs(glm::determinant(glm::mat2(b - a, c - a))) / 2;
+        }
+    return area;
+}
+
+TEST(FrameCache, ColumnsLeaveOutWhatTheirSolidAreasHideAndShowTheSamePicture) {
+    // Over a translucent colour, the ground of a wood, solid but for its top:
+    // upright, mirrored and beyond the screen's edge, at its own size and
+    // smaller, and turned a little, which keeps its columns whole. A pixel that
+    // neither a column nor the solid area painted would show the colour, and one
+    // that both blended would be darker.
+    Headless::get().resize(240, 160);
+    Object::create("camera")->add<Camera>();
+    const auto atlas = Texture::load("backdrop-thicket");
+    const FrameFile::Entry* ground = nullptr;
+    for (const FrameFile::Entry& frame : atlas->frames()->all()) {
+        const FrameFile::Shape* shape = atlas->frames()->shapeOf(frame);
+        if (!shape || shape->covers.size() < 2)
+            continue;
+        const float largestSolid =
+            shape->solids.empty() ? 0 : shape->solids[0].width * shape->solids[0].height;
+        if (largestSolid > 0.8f * static_cast<float>(frame.width * frame.height))
+            ground = &frame;
+    }
+    ASSERT_TRUE(ground);
+    struct Case {
+        Vec2 middle, scale;
+        float turn;
+    };
+    for (const FrameFile::Entry* frame : {ground}) {
+        const Vec2 corner(frame->x + 4, frame->y + frame->height - 4),
+            size(frame->width - 8, frame->height - 8);
+        const Vec2 uv = Vec2(corner.x, atlas->height() - corner.y) / atlas->size();
+        const Rect area{-size.x / 2, -size.y / 2, size.x, size.y};
+        const Rect uvs{uv.x, uv.y, size.x / atlas->width(), size.y / atlas->height()};
+        for (const Case& placed :
+             {Case{{120, 60}, {1, 1}, 0}, Case{{40, 100}, {-1, 1}, 0}, Case{{120, 80}, {0.3f, 0.3f}, 0},
+              Case{{200, 40}, {-0.45f, 0.45f}, 0}, Case{{120, 80}, {0.3f, 0.3f}, 0.2f}}) {
+            const auto picture = [&](bool whole) {
+                const Overlay samples([&](DrawList& list) {
+                    list.addRect({0, 0, 240, 160}, {nullptr, {1, 0.2f, 0.6f, 0.5f}});
+                    const Mat4 place = glm::scale(
+                        glm::rotate(glm::translate(Mat4(1), Vec3(placed.middle, 0)), placed.turn, {0, 0, 1}),
+                        Vec3(placed.scale, 1));
+                    list.addMesh(whole ? fanned(area, uvs) : Mesh::quad(area, uvs), place, {atlas.get()});
+                });
+                return std::pair(Renderer::snapshot(), blendedArea(Renderer::compose()));
+            };
+            const auto [cut, blendedCut] = picture(false);
+            const auto [drawnWhole, blendedWhole] = picture(true);
+            const std::string name =
+                fmt::format("{} at {}, {} turned {}", "ground", placed.scale.x, placed.scale.y, placed.turn);
+            EXPECT_LE(largestDifference(cut, drawnWhole), 2) << name;
+            // Of the upright ground, the colour below and its top edge are all that
+            // is left to blend.
+            if (frame == ground && placed.turn == 0) {
+                EXPECT_LT(blendedCut - 240 * 160, 0.25f * (blendedWhole - 240 * 160)) << name;
+            }
+        }
+    }
+}
+
 TEST(FrameCache, AStillLayerOfSolidPicturesHidesWhatChangesBehindIt) {
-    // Large frames with solid middles keep still over a picture that changes, which they hide where
-    // they are opaque: a layer stands in for them, drawn unblended there.
+    // Large frames with solid middles keep still over a picture that changes,
+    // which they hide where they are opaque: a layer stands in for them, drawn
+    // unblended there.
     Headless::get().resize(160, 96);
     Object::create("camera")->add<Camera>();
     const auto atlas = Texture::load("backdrop-forest");
