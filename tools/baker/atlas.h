@@ -6,7 +6,7 @@
 namespace baker {
 
 /// The layout of the frames' file; the engine reads no other.
-constexpr int framesVersion = 4;
+constexpr int framesVersion = 5;
 
 /// Scene units; y grows upwards.
 struct Pair {

@@ -14,6 +14,10 @@ constexpr int leastSolidCells = 16;
 /// Columns of covers start this many pixels wide; neighbours join until there are at most so many.
 constexpr int coverColumn = 32;
 constexpr int mostCovers = 24;
+/// A column leaves out empty rows only where there are this many together, which are worth the
+/// further triangles, and leaves out no more than so many such gaps.
+constexpr int leastGap = 32;
+constexpr std::size_t mostGaps = 3;
 
 struct Bounds {
     int low = INT_MAX, high = INT_MIN;
@@ -108,55 +112,104 @@ Slot largestRectangle(const std::vector<std::vector<bool>>& cells) {
     return best;
 }
 
-/// Columns, each from the first row to the last that has a painted pixel within `filterMargin` of
-/// it, neighbours joined while there are too many, or where that adds little.
+/// A column of the picture, and which of its rows have a painted pixel within `filterMargin` of it
+/// across: those left and right of the column count too.
+struct Column {
+    int left, right;
+    std::vector<bool> painted; ///< For each row of the frame.
+
+    Column joined(const Column& other) const {
+        Column both{left, other.right, painted};
+        for (std::size_t row = 0; row < painted.size(); ++row)
+            if (other.painted[row])
+                both.painted[row] = true;
+        return both;
+    }
+
+    /// Runs of the rows that lie within `filterMargin` of a painted one, in rows of the frame from
+    /// the top. Rows of empty air between are left out where there are at least `leastGap` of them
+    /// together, such as those between a wood's trunks, but in no more than `mostGaps` places, the
+    /// highest first.
+    std::vector<Bounds> runs() const {
+        constexpr int m = filterMargin;
+        const int rows = static_cast<int>(painted.size());
+        std::vector<Bounds> found;
+        for (int row = 0; row < rows; ++row)
+            if (painted[row]) {
+                const int top = std::max(row - m, 0), bottom = std::min(row + 1 + m, rows);
+                if (!found.empty() && top <= found.back().high)
+                    found.back().high = bottom;
+                else
+                    found.push_back({top, bottom});
+            }
+        // Joins the runs across the narrowest gaps, until the gaps are few and each is high enough.
+        for (;;) {
+            std::size_t narrowest = 0;
+            for (std::size_t i = 1; i + 1 < found.size(); ++i)
+                if (found[i + 1].low - found[i].high < found[narrowest + 1].low - found[narrowest].high)
+                    narrowest = i;
+            if (found.size() < 2 || (found.size() <= mostGaps + 1 &&
+                                     found[narrowest + 1].low - found[narrowest].high >= leastGap))
+                break;
+            found[narrowest].high = found[narrowest + 1].high;
+            found.erase(found.begin() + static_cast<std::ptrdiff_t>(narrowest) + 1);
+        }
+        return found;
+    }
+
+    int area() const {
+        int rows = 0;
+        for (const Bounds& run : runs())
+            rows += run.high - run.low;
+        return rows * (right - left);
+    }
+};
+
+/// Columns, each in runs of the rows that have a painted pixel within `filterMargin` of it,
+/// neighbours joined while there are too many, or where that adds little.
 std::vector<Slot> coversOf(const Bitmap& texture, const Slot& area) {
     constexpr int m = filterMargin;
-    std::vector<Slot> columns;
+    std::vector<Column> columns;
     for (int left = area.x; left < area.x + area.width; left += coverColumn) {
-        const int right = std::min(left + coverColumn, area.x + area.width);
-        int top = INT_MAX, bottom = INT_MIN;
-        for (int row = area.y; row < area.y + area.height; ++row)
-            for (int column = std::max(left - m, area.x); column < std::min(right + m, area.x + area.width);
-                 ++column)
-                if (texture.at(column, row).a != 0) {
-                    top = std::min(top, row - m);
-                    bottom = std::max(bottom, row + 1 + m);
+        Column column{left, std::min(left + coverColumn, area.x + area.width),
+                      std::vector<bool>(area.height)};
+        bool any = false;
+        for (int row = 0; row < area.height; ++row)
+            for (int x = std::max(left - m, area.x); x < std::min(column.right + m, area.x + area.width); ++x)
+                if (texture.at(x, area.y + row).a != 0) {
+                    column.painted[row] = any = true;
+                    break;
                 }
-        if (top > bottom)
-            continue;
-        top = std::max(top, area.y);
-        bottom = std::min(bottom, area.y + area.height);
         // An empty column parts its neighbours, which then share no edge.
-        columns.push_back({left, top, right - left, bottom - top});
+        if (any)
+            columns.push_back(std::move(column));
     }
-    const auto joined = [](const Slot& a, const Slot& b) {
-        const int top = std::min(a.y, b.y), bottom = std::max(a.y + a.height, b.y + b.height);
-        return Slot{a.x, top, b.x + b.width - a.x, bottom - top};
-    };
     const auto growth = [&](std::size_t i) {
-        const Slot& a = columns[i];
-        const Slot& b = columns[i + 1];
-        const Slot both = joined(a, b);
-        const bool touch = a.x + a.width == b.x;
-        return touch ? both.width * both.height - a.width * a.height - b.width * b.height : INT_MAX;
+        const Column& a = columns[i];
+        const Column& b = columns[i + 1];
+        return a.right == b.left ? a.joined(b).area() - a.area() - b.area() : INT_MAX;
     };
     for (;;) {
         std::size_t best = columns.size();
+        int least = INT_MAX;
         for (std::size_t i = 0; i + 1 < columns.size(); ++i)
-            if (growth(i) != INT_MAX && (best == columns.size() || growth(i) < growth(best)))
-                best = i;
-        const bool worth = best < columns.size() &&
-                           (columns.size() > mostCovers || growth(best) < coverColumn * coverColumn);
+            if (const int grows = growth(i); grows != INT_MAX && (best == columns.size() || grows < least))
+                best = i, least = grows;
+        const bool worth =
+            best < columns.size() && (columns.size() > mostCovers || least < coverColumn * coverColumn);
         if (!worth)
             break;
-        columns[best] = joined(columns[best], columns[best + 1]);
+        columns[best] = columns[best].joined(columns[best + 1]);
         columns.erase(columns.begin() + static_cast<std::ptrdiff_t>(best) + 1);
     }
     // Parted columns that are still too many are not worth their triangles.
     if (columns.size() > mostCovers)
         return {};
-    return columns;
+    std::vector<Slot> covers;
+    for (const Column& column : columns)
+        for (const Bounds& run : column.runs())
+            covers.push_back({column.left, area.y + run.low, column.right - column.left, run.high - run.low});
+    return covers;
 }
 
 } // namespace

@@ -25,7 +25,8 @@ struct Shape {
     /// `filterMargin - solidMargin` on every side.
     std::vector<Slot> solids;
     /// Columns side by side, from left to right, outside which no pixel within `filterMargin` of the
-    /// picture lies: what of the octagon may be left out. Neighbours share their edge.
+    /// picture lies: what of the octagon may be left out. Neighbours share their edge. A column may
+    /// come in several runs of rows, one after the other from the top, with empty rows between.
     std::vector<Slot> covers;
 };
 

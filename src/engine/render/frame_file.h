@@ -14,8 +14,9 @@
 /// its top byte, that many `Entry`s, and then each frame's pixels as a Zstandard block and its shape.
 class FrameFile {
 public:
-    /// Raised whenever the layout changes; a file of another version reads as having no frames.
-    static constexpr std::uint32_t version = 4;
+    /// Raised whenever the layout or its meaning changes; a file of another version reads as having
+    /// no frames.
+    static constexpr std::uint32_t version = 5;
 
     struct Entry {
         std::int32_t x, y, width, height;     ///< Pixels of the atlas from its top left, gutter included.
@@ -35,7 +36,8 @@ public:
         /// `mipmappedInset` on every side.
         std::vector<Rect> solids;
         /// Columns from left to right, neighbours sharing an edge, outside which nothing is drawn
-        /// even from mipmaps; none where they would be too many.
+        /// even from mipmaps; none where they would be too many. A column may come in several runs
+        /// of rows, one after the other from the top, which leave out the empty rows between.
         std::vector<Rect> covers;
     };
 

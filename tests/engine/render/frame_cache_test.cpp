@@ -110,15 +110,16 @@ float blendedArea(const DrawList& list) {
 }
 
 TEST(FrameCache, ColumnsLeaveOutWhatTheirSolidAreasHideAndShowTheSamePicture) {
-    // Over a translucent colour, the ground of a wood, solid but for its top:
-    // upright, mirrored and beyond the screen's edge, at its own size and
-    // smaller, and turned a little, which keeps its columns whole. A pixel that
-    // neither a column nor the solid area painted would show the colour, and one
-    // that both blended would be darker.
+    // Over a translucent colour, the ground of a wood, solid but for its top, and
+    // its trees, whose columns come in runs with the air between their trunks
+    // left out: upright, mirrored and beyond the screen's edge, at their own size
+    // and smaller. And the ground turned a little, which keeps its columns whole.
+    // A pixel that neither a column nor a solid area painted would show the
+    // colour, and one that both blended would be darker.
     Headless::get().resize(240, 160);
     Object::create("camera")->add<Camera>();
     const auto atlas = Texture::load("backdrop-thicket");
-    const FrameFile::Entry* ground = nullptr;
+    const FrameFile::Entry *ground = nullptr, *trees = nullptr;
     for (const FrameFile::Entry& frame : atlas->frames()->all()) {
         const FrameFile::Shape* shape = atlas->frames()->shapeOf(frame);
         if (!shape || shape->covers.size() < 2)
@@ -127,13 +128,16 @@ TEST(FrameCache, ColumnsLeaveOutWhatTheirSolidAreasHideAndShowTheSamePicture) {
             shape->solids.empty() ? 0 : shape->solids[0].width * shape->solids[0].height;
         if (largestSolid > 0.8f * static_cast<float>(frame.width * frame.height))
             ground = &frame;
+        for (std::size_t i = 1; i < shape->covers.size(); ++i)
+            if (shape->covers[i].x == shape->covers[i - 1].x && frame.width > 1000)
+                trees = &frame;
     }
-    ASSERT_TRUE(ground);
+    ASSERT_TRUE(ground && trees);
     struct Case {
         Vec2 middle, scale;
         float turn;
     };
-    for (const FrameFile::Entry* frame : {ground}) {
+    for (const FrameFile::Entry* frame : {ground, trees}) {
         const Vec2 corner(frame->x + 4, frame->y + frame->height - 4),
             size(frame->width - 8, frame->height - 8);
         const Vec2 uv = Vec2(corner.x, atlas->height() - corner.y) / atlas->size();
@@ -142,6 +146,11 @@ TEST(FrameCache, ColumnsLeaveOutWhatTheirSolidAreasHideAndShowTheSamePicture) {
         for (const Case& placed :
              {Case{{120, 60}, {1, 1}, 0}, Case{{40, 100}, {-1, 1}, 0}, Case{{120, 80}, {0.3f, 0.3f}, 0},
               Case{{200, 40}, {-0.45f, 0.45f}, 0}, Case{{120, 80}, {0.3f, 0.3f}, 0.2f}}) {
+            // The crowns of the trees meet the top of their frame, along which the
+            // corners of many columns of a turned picture fall a rounding off its
+            // line, which may change a pixel there.
+            if (frame == trees && placed.turn != 0)
+                continue;
             const auto picture = [&](bool whole) {
                 const Overlay samples([&](DrawList& list) {
                     list.addRect({0, 0, 240, 160}, {nullptr, {1, 0.2f, 0.6f, 0.5f}});
@@ -155,7 +164,8 @@ TEST(FrameCache, ColumnsLeaveOutWhatTheirSolidAreasHideAndShowTheSamePicture) {
             const auto [cut, blendedCut] = picture(false);
             const auto [drawnWhole, blendedWhole] = picture(true);
             const std::string name =
-                fmt::format("{} at {}, {} turned {}", "ground", placed.scale.x, placed.scale.y, placed.turn);
+                fmt::format("{} at {}, {} turned {}", frame == ground ? "ground" : "trees", placed.scale.x,
+                            placed.scale.y, placed.turn);
             EXPECT_LE(largestDifference(cut, drawnWhole), 2) << name;
             // Of the upright ground, the colour below and its top edge are all that
             // is left to blend.

@@ -1,5 +1,6 @@
 #include "bakery.h"
 #include "glyphs.h"
+#include "shape.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -125,6 +126,51 @@ TEST_F(Baker, FaultsNameTheirFileEveryTimeAndSpareTheOtherAtlases) {
 
     draw("library/twice", "<g id='dot'/><g id='dot'/>");
     EXPECT_THROW(bake(order), Fault);
+}
+
+TEST(Shape, ColumnsLeaveOutTheAirBetweenTrunksButNothingNearAPaintedPixel) {
+    // A wood on the right of a wider frame: crowns along the top, two trunks, and bushes along the
+    // bottom, with empty air between the trunks.
+    const Slot area{8, 4, 300, 300};
+    Bitmap texture(320, 310);
+    const auto paint = [&](int left, int top, int right, int bottom) {
+        for (int y = area.y + top; y < area.y + bottom; ++y)
+            for (int x = area.x + left; x < area.x + right; ++x)
+                texture.at(x, y) = {40, 90, 30, 255};
+    };
+    paint(0, 0, 300, 40);
+    paint(60, 40, 70, 260);
+    paint(220, 40, 232, 260);
+    paint(0, 260, 300, 300);
+    const std::optional<Shape> shape = shapeOf(texture, area);
+    ASSERT_TRUE(shape);
+    int covered = 0;
+    for (int y = area.y; y < area.y + area.height; ++y)
+        for (int x = area.x; x < area.x + area.width; ++x) {
+            const auto inCover = [&](const Slot& c) {
+                return x >= c.x && x < c.x + c.width && y >= c.y && y < c.y + c.height;
+            };
+            const int inCovers = static_cast<int>(std::ranges::count_if(shape->covers, inCover));
+            EXPECT_LE(inCovers, 1) << x << ", " << y;
+            covered += inCovers;
+            bool nearPaint = false;
+            for (int v = std::max(y - filterMargin, area.y);
+                 v <= std::min(y + filterMargin, area.y + area.height - 1); ++v)
+                for (int u = std::max(x - filterMargin, area.x);
+                     u <= std::min(x + filterMargin, area.x + area.width - 1); ++u)
+                    nearPaint = nearPaint || texture.at(u, v).a != 0;
+            if (nearPaint) {
+                ASSERT_EQ(inCovers, 1) << x << ", " << y;
+            }
+        }
+    // Whole columns would cover all of it, each reaching from the crowns to the bushes; the air
+    // between the trunks is two fifths of it.
+    EXPECT_LT(covered, area.width * area.height * 2 / 3);
+    // A column's runs follow each other from the top.
+    for (std::size_t i = 1; i < shape->covers.size(); ++i) {
+        const Slot &a = shape->covers[i - 1], &b = shape->covers[i];
+        EXPECT_TRUE(a.x + a.width <= b.x || (a.x == b.x && a.width == b.width && a.y + a.height < b.y));
+    }
 }
 
 TEST(Glyphs, StandOnOneBaselineInEveryStyle) {
