@@ -23,6 +23,19 @@ constexpr float leastShareSaved = 0.25f;
 /// every pixel on the finest one, so that sampling without mipmaps gives the same colours.
 constexpr float mostTexelsPerPixelSharp = 1.4f;
 
+/// The opaque pieces are drawn front to back, so that what lies in front hides what lies behind
+/// before it is painted, unless that would take more than this many draw calls in all: then those of
+/// a texture are drawn together.
+constexpr int mostDrawCallsFrontToBack = 25;
+
+/// Whether a piece drawn like `next` may join the batch `last`, in one draw call. Mipmaps give every
+/// piece its usual picture, so a draw call is not split for the sharper way, except among the opaque
+/// ones, which may come in any order.
+bool joinsBatch(const DrawList::Batch& last, const DrawList::Batch& next) {
+    return last.texture == next.texture && last.cutoff == next.cutoff && last.opaque == next.opaque &&
+           last.showsLayer == next.showsLayer && (!next.opaque || last.magnified == next.magnified);
+}
+
 Pixel premultiplied(Color color) {
     // Written so that a channel that is not a number comes out as 0.
     const auto share = [](float channel) { return channel > 0 ? std::min(channel, 1.0f) : 0; };
@@ -479,7 +492,7 @@ void DrawList::finish(Stillness* stillness) {
     // Each piece's indices are placed once, in the order of drawing.
     spareIndices.resize(indexList.size());
     placedIndices = 0;
-    // The opaque ones front to back, grouped by how they are drawn: the depth test keeps the front one.
+    // The opaque ones front to back: the depth test keeps the front one.
     solidPieces.clear();
     // Too many meshes for the depth buffer to tell apart are all blended; an opaque part then covers
     // its own edge, which changes nothing.
@@ -489,10 +502,24 @@ void DrawList::finish(Stillness* stillness) {
     // Those in the layer show through it.
     std::ranges::copy_if(pieces, std::back_inserter(solidPieces),
                          [](const Piece& piece) { return piece.batch.opaque && !piece.inLayer; });
-    std::ranges::stable_sort(solidPieces, [](const Piece& a, const Piece& b) {
-        return std::tie(a.batch.texture, a.batch.cutoff, a.batch.magnified, b.mesh) <
-               std::tie(b.batch.texture, b.batch.cutoff, b.batch.magnified, a.mesh);
-    });
+    // The pieces lie back to front.
+    std::ranges::reverse(solidPieces);
+    const auto batchesOf = [](auto&& drawn) {
+        int count = 0;
+        const Batch* last = nullptr;
+        for (const Piece& piece : drawn) {
+            if (!last || !joinsBatch(*last, piece.batch))
+                ++count;
+            last = &piece.batch;
+        }
+        return count;
+    };
+    const auto isBlended = [](const Piece& piece) { return !piece.batch.opaque && !piece.inLayer; };
+    if (batchesOf(solidPieces) + batchesOf(pieces | std::views::filter(isBlended)) > mostDrawCallsFrontToBack)
+        std::ranges::stable_sort(solidPieces, [](const Piece& a, const Piece& b) {
+            return std::tie(a.batch.texture, a.batch.cutoff, a.batch.magnified) <
+                   std::tie(b.batch.texture, b.batch.cutoff, b.batch.magnified);
+        });
     for (const Piece& piece : solidPieces)
         append(piece, batchList);
     opaqueBatches = static_cast<int>(batchList.size());
@@ -817,11 +844,7 @@ void DrawList::append(const Piece& piece, std::vector<Batch>& batches) {
     placedIndices += count;
     const Batch& batch = piece.batch;
     Batch* last = batches.empty() ? nullptr : &batches.back();
-    // Mipmaps give every piece its usual picture, so a draw call is not split for the sharper way,
-    // except among the opaque ones, which may come in any order.
-    if (last && last->texture == batch.texture && last->cutoff == batch.cutoff &&
-        last->opaque == batch.opaque && last->showsLayer == batch.showsLayer &&
-        (!batch.opaque || last->magnified == batch.magnified)) {
+    if (last && joinsBatch(*last, batch)) {
         last->indexCount += batch.indexCount;
         last->magnified &= batch.magnified;
     } else {

@@ -176,6 +176,37 @@ TEST(FrameCache, ColumnsLeaveOutWhatTheirSolidAreasHideAndShowTheSamePicture) {
     }
 }
 
+TEST(FrameCache, SolidPicturesOfSeveralAtlasesArePaintedFrontToBack) {
+    // Solid pieces of two atlases in turn, from the back: the whole screen, the whole screen, its left
+    // half and its right half. Drawn front to back, whatever their atlas, each pixel is painted once;
+    // drawn by atlas, the half in front of the other atlas's would be painted again.
+    Headless::get().resize(160, 96);
+    Object::create("camera")->add<Camera>();
+    const auto thicket = Texture::load("backdrop-thicket"), forest = Texture::load("backdrop-forest");
+    const auto solidArea = [](const Texture& atlas) {
+        Rect largest{};
+        for (const FrameFile::Entry& frame : atlas.frames()->all())
+            if (const FrameFile::Shape* shape = atlas.frames()->shapeOf(frame))
+                for (const Rect& solid : shape->solids)
+                    if (solid.width * solid.height > largest.width * largest.height)
+                        largest = solid;
+        // Well inside it, which mipmaps leave solid too; as texture coordinates from the bottom.
+        const Vec2 size = atlas.size();
+        return Rect{(largest.x + 8) / size.x, 1 - (largest.y + largest.height - 8) / size.y,
+                    (largest.width - 16) / size.x, (largest.height - 16) / size.y};
+    };
+    const Overlay pieces([&](DrawList& list) {
+        list.addRect({0, 0, 160, 96}, {thicket.get()}, solidArea(*thicket));
+        list.addRect({0, 0, 160, 96}, {forest.get()}, solidArea(*forest));
+        list.addRect({0, 0, 80, 96}, {thicket.get()}, solidArea(*thicket));
+        list.addRect({80, 0, 80, 96}, {forest.get()}, solidArea(*forest));
+    });
+    Renderer::snapshot();
+    const DrawList& list = Renderer::compose();
+    EXPECT_TRUE(std::ranges::all_of(list.batches(), &DrawList::Batch::opaque));
+    EXPECT_NEAR(Renderer::overdraw(list), 1, 0.01);
+}
+
 TEST(FrameCache, AStillLayerOfSolidPicturesHidesWhatChangesBehindIt) {
     // Large frames with solid middles keep still over a picture that changes,
     // which they hide where they are opaque: a layer stands in for them, drawn
