@@ -64,11 +64,17 @@ std::optional<DrawList::UvAxes> uvAxesOf(std::span<const Vec2> uv) {
     return DrawList::UvAxes{uv[0], glm::inverse(axes)};
 }
 
+/// Whether the corners, in pixels, are those of a parallelogram, within a hundredth of a pixel.
+bool isParallelogram(const std::array<Vec2, 4>& corners) {
+    const Vec2 gap = corners[0] + corners[2] - corners[1] - corners[3];
+    return glm::dot(gap, gap) < 0.01f * 0.01f;
+}
+
 /// The screen's side: only for corners that form a parallelogram too.
 std::optional<DrawList::Mapping> mappingOf(const std::array<Vec2, 4>& corners,
                                            const DrawList::UvAxes& uvAxes) {
     const Vec2 p0 = corners[0], p1 = corners[1], p3 = corners[3];
-    if (glm::length(p0 + corners[2] - p1 - p3) >= 0.01f)
+    if (!isParallelogram(corners))
         return {};
     return DrawList::Mapping{p0, uvAxes.corner, glm::mat2(p1 - p0, p3 - p0) * uvAxes.inverse};
 }
@@ -85,20 +91,22 @@ std::optional<DrawList::Mapping> mappingOf(std::span<const DrawList::Vertex> cor
     return mappingOf(points, *uvAxes);
 }
 
-/// The most texels of the texture that a pixel of the screen spans in any direction.
-float texelsPerPixel(const DrawList::Mapping& mapping, Vec2 textureSize) {
-    const glm::mat2 perTexel = mapping.axes * glm::mat2(1 / textureSize.x, 0, 0, 1 / textureSize.y);
-    // The smaller singular value: how much the mapping shrinks a texel at most.
+/// Drawn at its texture's own size or larger, where mipmaps would change nothing: `perTexel` maps
+/// a step of a texel across the texture and one up it to their steps on the screen, in pixels.
+bool isMagnified(const glm::mat2& perTexel) {
+    // The smaller singular value, squared: how much the mapping shrinks a texel at most. A pixel then
+    // spans at most its inverse's root in texels.
     const float squares = glm::dot(perTexel[0], perTexel[0]) + glm::dot(perTexel[1], perTexel[1]);
     const float determinant = glm::determinant(perTexel);
-    const float smallest = std::sqrt(std::max(
-        0.0f, (squares - std::sqrt(std::max(0.0f, squares * squares - 4 * determinant * determinant))) / 2));
-    return smallest > 0 ? 1 / smallest : std::numeric_limits<float>::infinity();
+    const float smallestSquared =
+        (squares - std::sqrt(std::max(0.0f, squares * squares - 4 * determinant * determinant))) / 2;
+    return smallestSquared >= 1 / (mostTexelsPerPixelSharp * mostTexelsPerPixelSharp);
 }
 
-/// Drawn at its texture's own size or larger, where mipmaps would change nothing.
-bool isMagnified(const DrawList::Mapping& mapping, const Texture& texture) {
-    return texelsPerPixel(mapping, texture.size()) <= mostTexelsPerPixelSharp;
+/// From a step of a texel across the texture and one up it to their steps in its coordinates.
+glm::mat2 texelAxes(const Texture& texture) {
+    const Vec2 size = texture.size();
+    return glm::mat2(1 / size.x, 0, 0, 1 / size.y);
 }
 
 /// Pages have mipmaps down to a quarter, whose filtering stays within a shape's margins.
@@ -309,6 +317,11 @@ void DrawList::addMesh(const Mesh& mesh, const Mat4& toScreen, const Paint& pain
         return;
     if (paint.texture && isQuad(mesh) && mesh.uvs.size() == 4)
         return addQuad(mesh, toScreen, paint, tint, slot);
+    addAnyMesh(mesh, toScreen, paint, tint);
+}
+
+void DrawList::addAnyMesh(const Mesh& mesh, const Mat4& toScreen, const Paint& paint, Pixel tint) {
+    const float depth = toScreen[3].z;
     if (!isWellFormed(mesh))
         throw std::invalid_argument("the mesh's vertices, texture coordinates and triangles do not match");
 
@@ -323,7 +336,7 @@ void DrawList::addMesh(const Mesh& mesh, const Mat4& toScreen, const Paint& pain
         const auto corners = std::span(vertexList).subspan(firstVertex);
         if (const auto mapping = mappingOf(corners, mesh)) {
             const float share = shareOf(corners[0].position, corners[1].position, corners[3].position);
-            batch.magnified = isMagnified(*mapping, *texture);
+            batch.magnified = isMagnified(mapping->axes * texelAxes(*texture));
             trimmed = isWorthTrimming(place, share);
             if (trimmed)
                 // Mipmaps reach further into what lies around a solid area.
@@ -351,25 +364,18 @@ void DrawList::addMesh(const Mesh& mesh, const Mat4& toScreen, const Paint& pain
 void DrawList::addQuad(const Mesh& mesh, const Mat4& toScreen, const Paint& paint, Pixel tint,
                        std::size_t slot) {
     // Placed step for step as `addVertices` places them, so that a quad lies where any mesh would.
+    const Vec2 xAxis(toScreen[0]), yAxis(toScreen[1]), zAxis(toScreen[2]), origin(toScreen[3]);
     std::array<Vec2, 4> corners;
-    float lowX = std::numeric_limits<float>::max(), lowY = lowX, highX = -lowX, highY = -lowX;
     for (int i = 0; i < 4; ++i) {
         const Vec3& local = mesh.vertices[i];
-        const float x =
-            toScreen[3][0] + toScreen[0][0] * local.x + toScreen[1][0] * local.y + toScreen[2][0] * local.z;
-        const float y =
-            toScreen[3][1] + toScreen[0][1] * local.x + toScreen[1][1] * local.y + toScreen[2][1] * local.z;
-        corners[i].x = x;
-        corners[i].y = y;
-        lowX = std::min(lowX, x);
-        lowY = std::min(lowY, y);
-        highX = std::max(highX, x);
-        highY = std::max(highY, y);
+        corners[i] = origin + xAxis * local.x + yAxis * local.y + zAxis * local.z;
     }
-    if (!(highX > 0 && highY > 0 && lowX < screen.x && lowY < screen.y))
+    const Vec2 low = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
+    const Vec2 high = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
+    if (!(high.x > 0 && high.y > 0 && low.x < screen.x && low.y < screen.y))
         return;
-    meshLow = {lowX, lowY};
-    meshHigh = {highX, highY};
+    meshLow = low;
+    meshHigh = high;
 
     const Texture& texture = *paint.texture;
     const KnownQuad& known = knowQuad(slot, mesh, texture);
@@ -377,23 +383,25 @@ void DrawList::addQuad(const Mesh& mesh, const Mat4& toScreen, const Paint& pain
     Batch batch{place.texture, place.texture->revision(), paint.cutoff, 0};
     const auto firstVertex = static_cast<std::uint32_t>(vertexList.size());
     bool trimmed = false;
-    if (known.uvAxes)
-        if (const auto mapping = mappingOf(corners, *known.uvAxes)) {
-            const float share = shareOf(corners[0], corners[1], corners[3]);
-            batch.magnified = isMagnified(*mapping, texture);
-            trimmed = isWorthTrimming(place, share);
-            if (trimmed) {
-                // Cut with the texture's own coordinates, and placed afterwards.
-                for (int i = 0; i < 4; ++i)
-                    vertexList.push_back({corners[i], 0, known.uvs[i], tint});
-                // Mipmaps reach further into what lies around a solid area.
-                trimToShape(*mapping, texture, *place.shape, firstVertex,
-                            tint.a == 255 && share >= leastShareSolid,
-                            batch.magnified ? 0 : FrameFile::Shape::mipmappedInset);
-                for (Vertex& vertex : std::span(vertexList).subspan(firstVertex))
-                    vertex.uv = vertex.uv * place.scale + place.offset;
-            }
+    const Vec2 across = corners[1] - corners[0], up = corners[3] - corners[0];
+    if (known.uvAxes && isParallelogram(corners)) {
+        const glm::mat2 edges(across, up);
+        const float share = std::abs(glm::determinant(edges)) / (screen.x * screen.y);
+        batch.magnified = isMagnified(edges * known.texelSteps);
+        trimmed = isWorthTrimming(place, share);
+        if (trimmed) {
+            const Mapping mapping{corners[0], known.uvAxes->corner, edges * known.uvAxes->inverse};
+            // Cut with the texture's own coordinates, and placed afterwards.
+            for (int i = 0; i < 4; ++i)
+                vertexList.push_back({corners[i], 0, known.uvs[i], tint});
+            // Mipmaps reach further into what lies around a solid area.
+            trimToShape(mapping, texture, *place.shape, firstVertex,
+                        tint.a == 255 && share >= leastShareSolid,
+                        batch.magnified ? 0 : FrameFile::Shape::mipmappedInset);
+            for (Vertex& vertex : std::span(vertexList).subspan(firstVertex))
+                vertex.uv = vertex.uv * place.scale + place.offset;
         }
+    }
 
     // What it shows follows from its corners and from what its texture coordinates tell.
     std::uint64_t fingerprint = mix(known.fingerprint, batch.textureRevision);
@@ -405,9 +413,9 @@ void DrawList::addQuad(const Mesh& mesh, const Mat4& toScreen, const Paint& pain
     if (trimmed) {
         addTrimmedPieces(depth, firstVertex, batch, paint.owner, fingerprint);
     } else {
-        vertexList.resize(firstVertex + 4);
+        // Built in place: a vertex built apart and then copied costs twice as much.
         for (int i = 0; i < 4; ++i)
-            vertexList[firstVertex + i] = {corners[i], 0, known.placedUvs[i], tint};
+            vertexList.emplace_back(corners[i], 0.0f, known.placedUvs[i], tint);
         const std::size_t firstIndex = indexList.size();
         for (const std::uint16_t index : quadTriangles)
             indexList.push_back(firstVertex + index);
@@ -449,6 +457,8 @@ const DrawList::KnownQuad& DrawList::knowQuad(std::size_t slot, const Mesh& mesh
     known.layout = frameCache.layout();
     known.place = frameCache.place(texture, mesh.uvs);
     known.uvAxes = uvAxesOf(mesh.uvs);
+    if (known.uvAxes)
+        known.texelSteps = known.uvAxes->inverse * texelAxes(texture);
     known.fingerprint = mix(0xcbf29ce484222325ull, std::bit_cast<std::uintptr_t>(known.place.texture));
     for (int corner = 0; corner < 4; ++corner) {
         known.placedUvs[corner] = known.uvs[corner] * known.place.scale + known.place.offset;
@@ -590,9 +600,10 @@ void DrawList::findStillLayer(Stillness& stillness) {
             close(i);
             run.firstPiece = next;
         } else {
-            const Vec2 size = glm::max(piece.high - piece.low, Vec2(0));
-            run.low = glm::min(run.low, piece.low);
-            run.high = glm::max(run.high, piece.high);
+            const Vec2 low = piece.low, high = piece.high;
+            const Vec2 size = glm::max(high - low, Vec2(0));
+            run.low = glm::min(run.low, low);
+            run.high = glm::max(run.high, high);
             run.area += size.x * size.y;
             run.key = mix(run.key, fingerprint);
             ++run.meshes;
@@ -811,14 +822,12 @@ void DrawList::addPiece(float depth, int firstVertex, std::size_t firstIndex, co
                         const void* owner, std::uint64_t fingerprint) {
     if (indexList.size() == firstIndex)
         return;
-    Piece& piece = pieces.emplace_back(Piece{depth, meshCount, static_cast<int>(firstIndex), firstVertex,
-                                             static_cast<int>(vertexList.size()) - firstVertex, batch});
-    piece.batch.indexCount = static_cast<int>(indexList.size() - firstIndex);
-    piece.fingerprint = fingerprint;
-    piece.owner = std::bit_cast<std::uintptr_t>(owner);
     // The mesh's box holds what its shape keeps of it.
-    piece.low = glm::max(meshLow, Vec2(0));
-    piece.high = glm::min(meshHigh, screen);
+    pieces.push_back({depth, meshCount, static_cast<int>(firstIndex), firstVertex,
+                      static_cast<int>(vertexList.size()) - firstVertex, batch, false, fingerprint,
+                      std::bit_cast<std::uintptr_t>(owner), glm::max(meshLow, Vec2(0)),
+                      glm::min(meshHigh, screen)});
+    pieces.back().batch.indexCount = static_cast<int>(indexList.size() - firstIndex);
 }
 
 void DrawList::setDepths() {
@@ -850,6 +859,6 @@ void DrawList::append(const Piece& piece, std::vector<Batch>& batches) {
     } else {
         last = &batches.emplace_back(batch);
     }
-    last->low = glm::min(last->low, piece.low);
-    last->high = glm::max(last->high, piece.high);
+    last->low = {std::min(last->low.x, piece.low.x), std::min(last->low.y, piece.low.y)};
+    last->high = {std::max(last->high.x, piece.high.x), std::max(last->high.y, piece.high.y)};
 }

@@ -4,6 +4,8 @@
 #include "engine/render/frame_cache.h"
 #include "engine/render/mesh.h"
 
+#include <type_traits>
+
 /// How some triangles are filled; the fields mean what those of a `Material` do.
 struct Paint {
     const Texture* texture = nullptr; ///< Must live until the frame is drawn.
@@ -38,6 +40,16 @@ public:
         bool operator==(const Vertex&) const = default;
     };
 
+    /// A point of the screen, in pixels, kept as two plain numbers. Unlike a `Vec2`, to which the
+    /// build gives constructors of its own, it copies as bytes do, and so do the lists that hold it.
+    struct Point {
+        float x, y;
+        Point(Vec2 point = {}) : x(point.x), y(point.y) {}
+        Point(float across, float up) : x(across), y(up) {}
+        operator Vec2() const { return {x, y}; }
+        bool operator==(const Point&) const = default;
+    };
+
     struct Batch {
         const Texture* texture;
         std::uint64_t textureRevision;
@@ -50,7 +62,7 @@ public:
         /// Shows the still layer, whose texture the painter keeps.
         bool showsLayer = false;
         /// Holds its pieces' boxes on the screen, in pixels, once the list is finished.
-        Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+        Point low{Vec2(std::numeric_limits<float>::max())}, high{Vec2(std::numeric_limits<float>::lowest())};
         bool operator==(const Batch&) const = default;
     };
 
@@ -142,8 +154,10 @@ private:
         /// Of its mesh.
         std::uint64_t fingerprint = 0;
         std::uintptr_t owner = 0; ///< Of its mesh, or 0.
-        Vec2 low{0}, high{0};     ///< The mesh's box on the screen.
+        Point low{}, high{};      ///< The mesh's box on the screen.
     };
+    // Sorting moves every piece in each picture.
+    static_assert(std::is_trivially_copyable_v<Piece>);
 
     /// What the texture coordinates of a quad, a rectangle of a picture as most are, tell of it, which
     /// holds from one picture to the next while they, the texture and the frame cache's layout do.
@@ -155,9 +169,13 @@ private:
         FrameCache::Place place;
         std::array<Vec2, 4> placedUvs{}; ///< On the place's texture.
         std::optional<UvAxes> uvAxes;    ///< None when they are no parallelogram.
-        std::uint64_t fingerprint = 0;   ///< Of the place's texture and the placed coordinates.
+        /// A step of a texel across the texture and one up it, in the quad's own axes.
+        glm::mat2 texelSteps{1};
+        std::uint64_t fingerprint = 0; ///< Of the place's texture and the placed coordinates.
     };
 
+    /// Any other mesh in front of the screen; the tint is premultiplied.
+    void addAnyMesh(const Mesh& mesh, const Mat4& toScreen, const Paint& paint, Pixel tint);
     /// A mesh with a texture whose triangles are those of `Mesh::quad`; the tint is premultiplied.
     void addQuad(const Mesh& mesh, const Mat4& toScreen, const Paint& paint, Pixel tint, std::size_t slot);
     /// Of the screen, for a parallelogram with these corners.

@@ -1,5 +1,7 @@
 #include "engine/render/frame_cache.h"
 
+#include <tuple>
+
 namespace {
 
 constexpr int largestPageSide = 4096;
@@ -33,11 +35,6 @@ FrameCache::Place mapping(const Texture& atlas, const FrameFile::Entry& frame, c
 
 } // namespace
 
-FrameCache& FrameCache::get() {
-    static FrameCache cache;
-    return cache;
-}
-
 FrameCache::Place FrameCache::place(const Texture& texture, std::span<const Vec2> uvs) {
     if (!texture.frames())
         return {&texture};
@@ -65,19 +62,31 @@ bool FrameCache::tidy() {
     overflowed = false;
     ++layoutCount;
 
-    std::vector<std::pair<const FrameFile::Entry*, const Texture*>> drawn;
+    struct Drawn {
+        const FrameFile::Entry* frame;
+        const Texture* atlas;
+        Vec2 spot; ///< Where it lay on the shared page.
+    };
+    std::vector<Drawn> drawn;
     int area = 0;
     for (const auto& [frame, tenant] : tenants) {
         if (isSmall(*frame) && tenant.lastPicture == picture) {
-            drawn.emplace_back(frame, tenant.atlas);
+            drawn.push_back({frame, tenant.atlas, tenant.place.offset});
             area += areaOf(*frame);
         }
     }
     std::erase_if(tenants, [](const auto& entry) { return isSmall(*entry.first); });
     emptySharedPage(area);
-    std::ranges::sort(drawn, std::greater{}, [](const auto& entry) { return entry.first->height; });
-    for (const auto& [frame, atlas] : drawn)
-        tenants[frame] = admit(*atlas, *frame);
+    // Tallest first; frames of a height keep their order on the page rather than that of their
+    // places in memory, which differs from build to build: where a frame lies on the page changes
+    // what its edges take from their neighbours in the mipmaps, and the same play must give the
+    // same pictures.
+    std::ranges::sort(drawn, [](const Drawn& a, const Drawn& b) {
+        return std::tuple(-a.frame->height, a.spot.y, a.spot.x) <
+               std::tuple(-b.frame->height, b.spot.y, b.spot.x);
+    });
+    for (const Drawn& frame : drawn)
+        tenants[frame.frame] = admit(*frame.atlas, *frame.frame);
     if (overflowed || area > mostFilling * sharedPage->width() * sharedPage->height())
         nextTidying = picture + picturesBetweenTidying;
     return true;

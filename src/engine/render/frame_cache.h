@@ -21,7 +21,10 @@ public:
     };
 
     /// The one that all draw lists share.
-    static FrameCache& get();
+    static FrameCache& get() {
+        static FrameCache cache;
+        return cache;
+    }
 
     void beginPicture() { ++picture; }
     /// A mesh that does not lie within one frame of an atlas is left with its own texture.
