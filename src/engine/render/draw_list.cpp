@@ -386,7 +386,7 @@ void DrawList::addQuad(const Mesh& mesh, const Mat4& toScreen, const Paint& pain
     const Vec2 across = corners[1] - corners[0], up = corners[3] - corners[0];
     if (known.uvAxes && isParallelogram(corners)) {
         const glm::mat2 edges(across, up);
-        const float share = std::abs(glm::determinant(edges)) / (screen.x * screen.y);
+        const float share = shareOf(corners[0], corners[1], corners[3]);
         batch.magnified = isMagnified(edges * known.texelSteps);
         trimmed = isWorthTrimming(place, share);
         if (trimmed) {
