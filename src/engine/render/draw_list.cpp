@@ -258,6 +258,12 @@ void outlineCover(const Rect& part, std::span<const Rect> leftNeighbours,
         addNeighbour(neighbour, false, left);
 }
 
+/// The indices, each moved by `offset`, in place of those that `to` held.
+void copyMoved(std::span<const std::uint32_t> from, std::uint32_t offset, std::vector<std::uint32_t>& to) {
+    to.resize(from.size());
+    std::ranges::transform(from, to.begin(), [offset](std::uint32_t index) { return index + offset; });
+}
+
 std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
     return (hash ^ value) * 0x100000001b3ull + (hash >> 29);
 }
@@ -378,7 +384,7 @@ void DrawList::addQuad(const Mesh& mesh, const Mat4& toScreen, const Paint& pain
     meshHigh = high;
 
     const Texture& texture = *paint.texture;
-    const KnownQuad& known = knowQuad(slot, mesh, texture);
+    KnownQuad& known = knowQuad(slot, mesh, texture);
     const FrameCache::Place& place = known.place;
     Batch batch{place.texture, place.texture->revision(), paint.cutoff, 0};
     const auto firstVertex = static_cast<std::uint32_t>(vertexList.size());
@@ -395,9 +401,8 @@ void DrawList::addQuad(const Mesh& mesh, const Mat4& toScreen, const Paint& pain
             for (int i = 0; i < 4; ++i)
                 vertexList.push_back({corners[i], 0, known.uvs[i], tint});
             // Mipmaps reach further into what lies around a solid area.
-            trimToShape(mapping, texture, *place.shape, firstVertex,
-                        tint.a == 255 && share >= leastShareSolid,
-                        batch.magnified ? 0 : FrameFile::Shape::mipmappedInset);
+            trimQuad(known, mapping, texture, firstVertex, tint.a == 255 && share >= leastShareSolid,
+                     batch.magnified ? 0 : FrameFile::Shape::mipmappedInset);
             for (Vertex& vertex : std::span(vertexList).subspan(firstVertex))
                 vertex.uv = vertex.uv * place.scale + place.offset;
         }
@@ -440,17 +445,20 @@ void DrawList::addTrimmedPieces(float depth, std::uint32_t firstVertex, const Ba
     addPiece(depth, static_cast<int>(firstVertex), firstIndex, solid, owner, fingerprint);
 }
 
-const DrawList::KnownQuad& DrawList::knowQuad(std::size_t slot, const Mesh& mesh, const Texture& texture) {
+DrawList::KnownQuad& DrawList::knowQuad(std::size_t slot, const Mesh& mesh, const Texture& texture) {
     if (knownQuads.size() <= slot)
         knownQuads.resize(slot + 1);
     KnownQuad& known = knownQuads[slot];
     FrameCache& frameCache = FrameCache::get();
-    if (known.texture == &texture && known.revision == texture.revision() &&
-        known.layout == frameCache.layout() &&
-        std::memcmp(known.uvs.data(), mesh.uvs.data(), sizeof(known.uvs)) == 0) {
+    const bool sameFrame = known.texture == &texture && known.revision == texture.revision() &&
+                           std::memcmp(known.uvs.data(), mesh.uvs.data(), sizeof(known.uvs)) == 0;
+    if (sameFrame && known.layout == frameCache.layout()) {
         frameCache.drawAgain(known.place);
         return known;
     }
+    // A new layout of the frame cache moves where the frame lies, not its shape.
+    if (!sameFrame)
+        known.trim.reset();
     std::ranges::copy(mesh.uvs, known.uvs.begin());
     known.texture = &texture;
     known.revision = texture.revision();
@@ -465,6 +473,33 @@ const DrawList::KnownQuad& DrawList::knowQuad(std::size_t slot, const Mesh& mesh
         known.fingerprint = mix(known.fingerprint, known.placedUvs[corner]);
     }
     return known;
+}
+
+void DrawList::trimQuad(KnownQuad& known, const Mapping& mapping, const Texture& atlas,
+                        std::uint32_t firstVertex, bool mayBeSolid, float solidInset) {
+    const auto corners = std::span(vertexList).subspan(firstVertex, 4);
+    std::optional<KnownQuad::Trim>& trim = known.trim;
+    const bool same = trim && trim->tint == corners[0].tint && trim->mayBeSolid == mayBeSolid &&
+                      trim->solidInset == solidInset &&
+                      std::ranges::equal(trim->corners, corners, {}, {}, &Vertex::position);
+    if (same) {
+        vertexList.resize(firstVertex);
+        vertexList.insert(vertexList.end(), trim->vertices.begin(), trim->vertices.end());
+        copyMoved(trim->shapeIndices, firstVertex, shapeIndices);
+        copyMoved(trim->solidIndices, firstVertex, solidIndices);
+        return;
+    }
+    if (!trim)
+        trim.emplace();
+    std::ranges::transform(corners, trim->corners.begin(), &Vertex::position);
+    trim->tint = corners[0].tint;
+    trim->mayBeSolid = mayBeSolid;
+    trim->solidInset = solidInset;
+    trimToShape(mapping, atlas, *known.place.shape, firstVertex, mayBeSolid, solidInset);
+    trim->vertices.assign(vertexList.begin() + firstVertex, vertexList.end());
+    // Unsigned numbers wrap around, so adding the negative takes it away.
+    copyMoved(shapeIndices, 0u - firstVertex, trim->shapeIndices);
+    copyMoved(solidIndices, 0u - firstVertex, trim->solidIndices);
 }
 
 void DrawList::addRect(Rect area, const Paint& paint, Rect textureArea) {

@@ -172,6 +172,20 @@ private:
         /// A step of a texel across the texture and one up it, in the quad's own axes.
         glm::mat2 texelSteps{1};
         std::uint64_t fingerprint = 0; ///< Of the place's texture and the placed coordinates.
+        /// The quad as it was last cut to its frame's shape, which it is again while what the cutting
+        /// takes stays the same: cutting a large picture into its columns costs more than the rest of
+        /// its listing, and most pictures keep still from one frame to the next.
+        struct Trim {
+            std::array<Vec2, 4> corners{};
+            Pixel tint{};
+            bool mayBeSolid = false;
+            float solidInset = 0;
+            /// With the texture's own coordinates, not yet placed.
+            std::vector<Vertex> vertices;
+            /// Counted from its first vertex.
+            std::vector<std::uint32_t> shapeIndices, solidIndices;
+        };
+        std::optional<Trim> trim; ///< None until it is cut, and again when the frame changes.
     };
 
     /// Any other mesh in front of the screen; the tint is premultiplied.
@@ -185,7 +199,11 @@ private:
                           std::uint64_t fingerprint);
     /// What the mesh added in this place of the order in the last picture left known, brought up to
     /// date for this one.
-    const KnownQuad& knowQuad(std::size_t slot, const Mesh& mesh, const Texture& texture);
+    KnownQuad& knowQuad(std::size_t slot, const Mesh& mesh, const Texture& texture);
+    /// Cuts the quad whose corners, with the texture's own coordinates, start at `firstVertex` to its
+    /// shape as `trimToShape` does, or takes the cut that it made last, if that had the same inputs.
+    void trimQuad(KnownQuad& known, const Mapping& mapping, const Texture& atlas, std::uint32_t firstVertex,
+                  bool mayBeSolid, float solidInset);
     /// False, and nothing added, when all lie beyond one edge of the screen.
     bool addVertices(const Mesh& mesh, const Mat4& toScreen, Pixel tint);
     /// Replaces the vertices of a rectangle of an atlas's frame, from `firstVertex` on, by those of

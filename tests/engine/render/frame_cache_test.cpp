@@ -176,6 +176,61 @@ TEST(FrameCache, ColumnsLeaveOutWhatTheirSolidAreasHideAndShowTheSamePicture) {
     }
 }
 
+TEST(FrameCache, AQuadCutToItsShapeIsListedAsIfAfreshWhenItChangesOrNot) {
+    // A list that keeps what it learnt of a quad from one picture to the next against one that learns
+    // it anew for each: the ground of a wood, solid but for its top, and a tree, cut into columns.
+    const auto atlas = Texture::load("backdrop-thicket");
+    std::vector<Mesh> frames;
+    for (const FrameFile::Entry& frame : atlas->frames()->all()) {
+        const FrameFile::Shape* shape = atlas->frames()->shapeOf(frame);
+        if (!shape || frames.size() == 2 ||
+            (frames.empty() ? shape->solids.empty() : shape->covers.size() < 2))
+            continue;
+        const Vec2 corner(frame.x + 4, frame.y + frame.height - 4), size(frame.width - 8, frame.height - 8);
+        const Vec2 uv = Vec2(corner.x, atlas->height() - corner.y) / atlas->size();
+        frames.push_back(Mesh::quad({-size.x / 2, -size.y / 2, size.x, size.y},
+                                    {uv.x, uv.y, size.x / atlas->width(), size.y / atlas->height()}));
+    }
+    ASSERT_EQ(frames.size(), 2u);
+    struct Look {
+        const char* change;
+        int frame;
+        Vec2 middle;
+        float scale;
+        Color tint;
+        Vec2 screen{240, 160};
+    };
+    const Color white{1, 1, 1, 1}, pink{1, 0.6f, 0.8f, 1}, faint{1, 1, 1, 0.6f};
+    const Look looks[] = {
+        {"first", 0, {120, 80}, 0.3f, white},
+        {"kept", 0, {120, 80}, 0.3f, white},
+        {"moved", 0, {121.5f, 80}, 0.3f, white},
+        {"tinted", 0, {121.5f, 80}, 0.3f, pink},
+        {"faded", 0, {121.5f, 80}, 0.3f, faint},
+        {"opaque again", 0, {121.5f, 80}, 0.3f, white},
+        {"on a larger screen", 0, {121.5f, 80}, 0.3f, white, {400, 300}},
+        {"shrunk", 0, {121.5f, 80}, 0.1f, white},
+        {"other frame", 1, {121.5f, 80}, 0.1f, white},
+        {"grown", 1, {121.5f, 80}, 0.25f, white},
+        {"kept again", 1, {121.5f, 80}, 0.25f, white},
+        {"wider screen", 1, {121.5f, 80}, 0.25f, white, {480, 160}},
+    };
+    DrawList keeping;
+    for (const Look& look : looks) {
+        const auto list = [&](DrawList& drawn) {
+            drawn.begin(look.screen);
+            const Mat4 place = glm::scale(glm::translate(Mat4(1), Vec3(look.middle, 0)), Vec3(look.scale));
+            drawn.addMesh(frames[look.frame], place, {atlas.get(), look.tint});
+            drawn.finish();
+        };
+        DrawList afresh;
+        list(keeping);
+        list(afresh);
+        EXPECT_TRUE(keeping == afresh) << look.change;
+        EXPECT_GT(keeping.indices().size(), 6u) << look.change << ": it is cut to its shape";
+    }
+}
+
 TEST(FrameCache, SolidPicturesOfSeveralAtlasesArePaintedFrontToBack) {
     // Solid pieces of two atlases in turn, from the back: the whole screen, the whole screen, its left
     // half and its right half. Drawn front to back, whatever their atlas, each pixel is painted once;
