@@ -192,6 +192,9 @@ TEST(FrameCache, AQuadCutToItsShapeIsListedAsIfAfreshWhenItChangesOrNot) {
                                     {uv.x, uv.y, size.x / atlas->width(), size.y / atlas->height()}));
     }
     ASSERT_EQ(frames.size(), 2u);
+    // The tree's picture in the ground's place, as an animation shows its frames.
+    frames.push_back(frames[0]);
+    frames[2].uvs = frames[1].uvs;
     struct Look {
         const char* change;
         int frame;
@@ -208,6 +211,8 @@ TEST(FrameCache, AQuadCutToItsShapeIsListedAsIfAfreshWhenItChangesOrNot) {
         {"tinted", 0, {121.5f, 80}, 0.3f, pink},
         {"faded", 0, {121.5f, 80}, 0.3f, faint},
         {"opaque again", 0, {121.5f, 80}, 0.3f, white},
+        {"another frame in its place", 2, {121.5f, 80}, 0.3f, white},
+        {"back to its frame", 0, {121.5f, 80}, 0.3f, white},
         {"on a larger screen", 0, {121.5f, 80}, 0.3f, white, {400, 300}},
         {"shrunk", 0, {121.5f, 80}, 0.1f, white},
         {"other frame", 1, {121.5f, 80}, 0.1f, white},
@@ -228,6 +233,46 @@ TEST(FrameCache, AQuadCutToItsShapeIsListedAsIfAfreshWhenItChangesOrNot) {
         list(afresh);
         EXPECT_TRUE(keeping == afresh) << look.change;
         EXPECT_GT(keeping.indices().size(), 6u) << look.change << ": it is cut to its shape";
+    }
+}
+
+TEST(FrameCache, QuadsAreListedAsIfAfreshWhenOthersComeAndGoBeforeThem) {
+    // What a list keeps of the quads of one picture must not show in the next when others come or go
+    // before them, as the particles of a burst do, or when a mesh shows another frame.
+    const auto atlas = Texture::load("backdrop-thicket");
+    std::vector<Mesh> meshes;
+    for (const FrameFile::Entry& frame : atlas->frames()->all()) {
+        if (!atlas->frames()->shapeOf(frame) || meshes.size() == 6)
+            continue;
+        const Vec2 corner(frame.x + 4, frame.y + frame.height - 4), size(frame.width - 8, frame.height - 8);
+        const Vec2 uv = Vec2(corner.x, atlas->height() - corner.y) / atlas->size();
+        meshes.push_back(Mesh::quad({-size.x / 2, -size.y / 2, size.x, size.y},
+                                    {uv.x, uv.y, size.x / atlas->width(), size.y / atlas->height()}));
+    }
+    ASSERT_EQ(meshes.size(), 6u);
+    // Which meshes each picture lists, in order; each has a place of its own.
+    const std::vector<std::vector<int>> pictures = {
+        {0, 1, 2, 3}, {0, 1, 2, 3}, {4, 0, 1, 2, 3}, {4, 0, 2, 3},
+        {0, 3},       {0, 5, 3},    {0, 3, 2, 1},    {0, 3, 2, 1},
+    };
+    DrawList keeping;
+    for (std::size_t picture = 0; picture < pictures.size(); ++picture) {
+        // From the sixth picture on, two meshes show each other's frames where they were.
+        if (picture == 5)
+            std::swap(meshes[1], meshes[3]);
+        const auto list = [&](DrawList& drawn) {
+            drawn.begin({240, 160});
+            for (const int mesh : pictures[picture]) {
+                const Mat4 place = glm::scale(
+                    glm::translate(Mat4(1), {40.0f * static_cast<float>(mesh), 80, 0}), Vec3(0.1f));
+                drawn.addMesh(meshes[mesh], place, {atlas.get()});
+            }
+            drawn.finish();
+        };
+        DrawList afresh;
+        list(keeping);
+        list(afresh);
+        EXPECT_TRUE(keeping == afresh) << "picture " << picture;
     }
 }
 
