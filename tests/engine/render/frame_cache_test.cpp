@@ -176,6 +176,15 @@ TEST(FrameCache, ColumnsLeaveOutWhatTheirSolidAreasHideAndShowTheSamePicture) {
     }
 }
 
+/// The frame within its gutter, which repeats its edge, around the origin, a pixel of the atlas to
+/// a unit.
+Mesh quadOf(const Texture& atlas, const FrameFile::Entry& frame) {
+    const Vec2 corner(frame.x + 4, frame.y + frame.height - 4), size(frame.width - 8, frame.height - 8);
+    const Vec2 uv = Vec2(corner.x, atlas.height() - corner.y) / atlas.size();
+    return Mesh::quad({-size.x / 2, -size.y / 2, size.x, size.y},
+                      {uv.x, uv.y, size.x / atlas.width(), size.y / atlas.height()});
+}
+
 TEST(FrameCache, AQuadCutToItsShapeIsListedAsIfAfreshWhenItChangesOrNot) {
     // A list that keeps what it learnt of a quad from one picture to the next against one that learns
     // it anew for each: the ground of a wood, solid but for its top, and a tree, cut into columns.
@@ -186,10 +195,7 @@ TEST(FrameCache, AQuadCutToItsShapeIsListedAsIfAfreshWhenItChangesOrNot) {
         if (!shape || frames.size() == 2 ||
             (frames.empty() ? shape->solids.empty() : shape->covers.size() < 2))
             continue;
-        const Vec2 corner(frame.x + 4, frame.y + frame.height - 4), size(frame.width - 8, frame.height - 8);
-        const Vec2 uv = Vec2(corner.x, atlas->height() - corner.y) / atlas->size();
-        frames.push_back(Mesh::quad({-size.x / 2, -size.y / 2, size.x, size.y},
-                                    {uv.x, uv.y, size.x / atlas->width(), size.y / atlas->height()}));
+        frames.push_back(quadOf(*atlas, frame));
     }
     ASSERT_EQ(frames.size(), 2u);
     // The tree's picture in the ground's place, as an animation shows its frames.
@@ -244,10 +250,7 @@ TEST(FrameCache, QuadsAreListedAsIfAfreshWhenOthersComeAndGoBeforeThem) {
     for (const FrameFile::Entry& frame : atlas->frames()->all()) {
         if (!atlas->frames()->shapeOf(frame) || meshes.size() == 6)
             continue;
-        const Vec2 corner(frame.x + 4, frame.y + frame.height - 4), size(frame.width - 8, frame.height - 8);
-        const Vec2 uv = Vec2(corner.x, atlas->height() - corner.y) / atlas->size();
-        meshes.push_back(Mesh::quad({-size.x / 2, -size.y / 2, size.x, size.y},
-                                    {uv.x, uv.y, size.x / atlas->width(), size.y / atlas->height()}));
+        meshes.push_back(quadOf(*atlas, frame));
     }
     ASSERT_EQ(meshes.size(), 6u);
     // Which meshes each picture lists, in order; each has a place of its own.
