@@ -15,6 +15,7 @@
 
 void Frame::run(double realSeconds) {
     Input::beginFrame();
+    Errands::start();
     Errands::keepPace(realSeconds);
     Errands::tidy();
     if (Takeover::takeFrame(realSeconds))

@@ -119,6 +119,10 @@ void send(std::shared_ptr<Job> job) {
     errands.wake.notify_one();
 }
 
+void start() {
+    worker();
+}
+
 void post(std::function<void()> work) {
     send(std::make_shared<Posted>(std::move(work)));
 }

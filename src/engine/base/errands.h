@@ -80,6 +80,10 @@ Errand<std::invoke_result_t<Work>> send(Work work) {
     return errand;
 }
 
+/// Starts the errands' thread unless it runs, which the first errand would otherwise do in the
+/// middle of a frame of play. Once a frame.
+void start();
+
 /// Sends work whose end nobody waits for. What it throws is logged as a warning.
 void post(std::function<void()> work);
 

@@ -130,12 +130,20 @@ void LocalAccountService::addCredentials(WebStoreCredentials credentials, Callba
     serve(work, onSuccess, onError);
 }
 
-void LocalAccountService::saveToken(const std::string& key, const std::string& token) try {
+// The token's file is written and removed beside the game, since even a file that need not reach the
+// disk at once takes a frame's worth of time to make; this run knows the token anyway. Errands run in
+// the order in which they were sent, so the file ends as the last of them leaves it.
+
+void LocalAccountService::saveToken(const std::string& key, const std::string& token) {
     tokens[key] = token;
-    // A lost token costs nothing: the next start signs in by the device again and gets a new one.
-    Secrets::write(tokenFileName(key), token, Files::Durability::cache);
-} catch (const std::system_error& failure) {
-    Log::warning("cannot keep the login: {}", failure.what());
+    Errands::post([name = tokenFileName(key), token] {
+        try {
+            // A lost token costs nothing: the next start signs in by the device again and gets a new one.
+            Secrets::write(name, token, Files::Durability::cache);
+        } catch (const std::system_error& failure) {
+            Log::warning("cannot keep the login: {}", failure.what());
+        }
+    });
 }
 
 std::string LocalAccountService::loadToken(const std::string& key) {
@@ -144,9 +152,13 @@ std::string LocalAccountService::loadToken(const std::string& key) {
     return tokens[key];
 }
 
-void LocalAccountService::deleteToken(const std::string& key) try {
+void LocalAccountService::deleteToken(const std::string& key) {
     tokens[key].clear();
-    Files::remove(Secrets::pathOf(tokenFileName(key)));
-} catch (const std::system_error& failure) {
-    Log::warning("cannot forget the login: {}", failure.what());
+    Errands::post([path = Secrets::pathOf(tokenFileName(key))] {
+        try {
+            Files::remove(path);
+        } catch (const std::system_error& failure) {
+            Log::warning("cannot forget the login: {}", failure.what());
+        }
+    });
 }
