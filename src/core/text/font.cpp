@@ -111,6 +111,11 @@ Ref<Object> getText(int size, const std::string& fontMatName, const std::string&
     return block;
 }
 
+void preload(const std::string& fontMatName, const std::string& baseMatName) {
+    ResourceManager::getAtlas(atlasNameOf(ResourceManager::getMaterial(fontMatName)));
+    ResourceManager::getAtlas(baseMatName);
+}
+
 Ref<Object> outText(float x, float y0, float z0, Ref<Object> parentTrans, int size, FontType fontType,
                     Align align, VAlign valign, std::string_view text) {
     const Ref<Object> block = getText(size, fontType, align, valign, text);

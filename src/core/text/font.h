@@ -50,6 +50,10 @@ Ref<Object> getText(int size, const std::string& fontMatName, const std::string&
 Ref<Object> outText(float x, float y0, float z0, Ref<Object> parentTrans, int size, FontType fontType,
                     Align align, VAlign valign, std::string_view text);
 
+/// Loads what writing in the material `fontMatName`, with the metrics of `baseMatName`, would: the
+/// material and the atlases of the glyphs and of the metrics.
+void preload(const std::string& fontMatName, const std::string& baseMatName = BASE);
+
 /// Aligns a line that begins at x = 0 and is `dW` wide.
 void shiftRow(const std::vector<Ref<Object>>& row, Align align, int dW);
 

@@ -217,6 +217,13 @@ Ref<Object> ObjectTextMaterial::getText(int fontSize, FONT::FontType type, FONT:
                          verticalAlignment, sizeBase, txt);
 }
 
+void ObjectTextMaterial::preload() const {
+    if (fontMaterial)
+        FONT::preload(fontMaterial->name, atlasNameOf(fontMaterial));
+    else
+        ObjectText::preload();
+}
+
 Vec2 ObjectTextMaterial::getSpaceSize(int fontSize) const {
     return fontMaterial ? FONT::getSpaceSize(fontSize, fontMaterial->name, sizeBase)
                         : ObjectText::getSpaceSize(fontSize);

@@ -75,6 +75,7 @@ public:
 protected:
     void whenCreated() override;
     void eachFrame() override;
+    void preload() const override { FONT::preload(FONT::getMatName(fontType)); }
 
     virtual Ref<Object> getText(int fontSize, FONT::FontType type, FONT::Align alignment,
                                 FONT::VAlign verticalAlignment, std::string_view txt) const;
@@ -122,4 +123,5 @@ protected:
     Ref<Object> getText(int fontSize, FONT::FontType type, FONT::Align alignment,
                         FONT::VAlign verticalAlignment, std::string_view txt) const override;
     Vec2 getSpaceSize(int fontSize) const override;
+    void preload() const override;
 };

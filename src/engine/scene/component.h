@@ -66,6 +66,10 @@ protected:
     /// On a fresh copy, before `whenCreated`: takes along state that is no listed field.
     virtual void copyStateFrom(const Component& /*original*/) {}
 
+    /// Loads what the component would load as it is created or first shown, such as a font, for a
+    /// description that `Templates::preload` builds only to read: its object is never created.
+    virtual void preload() const {}
+
     virtual StepGroup stepGroup() const { return StepGroup::normal; }
     /// True keeps `eachFrame` coming while the object is held, with its clock standing still.
     virtual bool stepsWhileHeld() const { return false; }
@@ -73,6 +77,7 @@ protected:
 private:
     friend class Object;
     friend class World;
+    friend class TreeBuilder;
 
     void create();
     /// Calls `whenEnabled` or `whenDisabled` if that state has changed.

@@ -71,8 +71,7 @@ public:
     }
 
     std::vector<Ref<Object>> finish() {
-        for (const auto& [component, fields] : settings)
-            component->componentType().read(*fields, *component);
+        readFields();
         const auto built = std::exchange(tops, {});
         for (const Ref<Object>& top : built)
             if (top)
@@ -80,7 +79,23 @@ public:
         return built;
     }
 
+    /// Sets the fields, and has every component load what it would as it starts, but creates
+    /// nothing: the objects go when the builder does.
+    void preloadOnly() {
+        readFields();
+        for (const Ref<Object>& top : tops)
+            top->walk(Search::all, [](const Object& object) {
+                for (const auto& component : object.components)
+                    component->preload();
+            });
+    }
+
 private:
+    void readFields() {
+        for (const auto& [component, fields] : settings)
+            component->componentType().read(*fields, *component);
+    }
+
     void apply(const Data& description, Object& object) {
         if (const Data* path = description.find("template"))
             applyTemplate(*path, object);
@@ -167,24 +182,49 @@ Ref<Object> Templates::createAt(std::string_view path, Vec3 position, Quat rotat
 
 namespace {
 
-void preloadNamedIn(const Data& data) {
+void readAhead(std::string_view path);
+
+void readNamedIn(const Data& data) {
     if (data.isList() || data.isMap()) {
         for (const Data& inner : data.isList() ? data.items() : data.entries())
-            preloadNamedIn(inner);
+            readNamedIn(inner);
     } else if (data.key() == "template") {
-        Templates::preload(data.text());
+        readAhead(data.text());
+    }
+}
+
+/// Parses the template and those that it names. A fault is left for the first `create`.
+void readAhead(std::string_view path) {
+    static std::set<std::string, std::less<>> read; // Which also ends a template that names itself.
+    if (!read.emplace(path).second)
+        return;
+    try {
+        if (const Data* description = loadTemplate(path))
+            readNamedIn(*description);
+    } catch (const DataError&) {
     }
 }
 
 } // namespace
 
 void Templates::preload(std::string_view path) {
-    static std::set<std::string, std::less<>> preloaded; // Which also ends a template that names itself.
-    if (!preloaded.emplace(path).second)
+    static std::set<std::string, std::less<>> built;
+    if (!built.emplace(path).second)
         return;
     try {
-        if (const Data* description = loadTemplate(path))
-            preloadNamedIn(*description);
+        // Templates that fields name, such as what an emitter sends out, are only parsed: they are
+        // built when used.
+        readAhead(path);
+        const Data* description = loadTemplate(path);
+        if (!description)
+            return;
+        TreeBuilder builder;
+        if (description->isList())
+            for (const Data& top : description->items())
+                builder.add(top, nullptr);
+        else
+            builder.add(*description, nullptr);
+        builder.preloadOnly();
     } catch (const DataError&) {
     }
 }

@@ -16,7 +16,9 @@ Ref<Object> create(std::string_view path, Ref<Object> parent = {});
 Ref<Object> createAt(std::string_view path, Vec3 position, Quat rotation = {});
 
 /// Reads the template of that path, and those that it names, ahead of its first `create`, which
-/// then has no file to parse. A fault is left for that `create` to throw.
+/// then has no file to parse. It also builds the template without creating it, which loads what its
+/// pictures and fields name and what its components would load as they start (`Component::preload`),
+/// and throws those objects away. A fault is left for that `create` to throw.
 void preload(std::string_view path);
 
 /// One object, or a list of them, which all stand before any is told that it was created.
