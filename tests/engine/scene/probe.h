@@ -36,6 +36,7 @@ protected:
     void whenStarted() override { note("started"); }
     void whenDisabled() override { note("disabled"); }
     void whenDestroyed() override { note("destroyed"); }
+    void preload() const override { diary.push_back(fmt::format("{} preloaded {}", object().name(), count)); }
     void eachFrame() override {
         note("step");
         onStep();

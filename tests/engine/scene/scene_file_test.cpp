@@ -73,6 +73,18 @@ TEST(SceneFiles, APreloadedTemplateAndThoseItNamesAreNotReadAgain) {
     EXPECT_THROW(Templates::create("broken"), DataError);
 }
 
+TEST(SceneFiles, PreloadingBuildsATemplateOnceOnlyForItsComponentsToLoadAhead) {
+    addResource(Kind::objectTemplate, "hut",
+                "name: hut\ncomponents: {Probe: {count: 2}}\nchildren: [{template: door}]");
+    addResource(Kind::objectTemplate, "door", "name: door\ncomponents: {Probe: {count: 5}}");
+    Probe::diary.clear();
+    Templates::preload("hut");
+    Templates::preload("hut");
+    // With their fields read, and never created.
+    EXPECT_THAT(Probe::diary, testing::ElementsAre("hut preloaded 2", "door preloaded 5"));
+    EXPECT_TRUE(Scene::topObjects().empty());
+}
+
 TEST(SceneLoads, AddOrReplaceAtTheEndOfTheFrame) {
     addResource(Kind::scene, "one", "[{name: first}, {name: lasting}]");
     addResource(Kind::scene, "two", "name: second");
