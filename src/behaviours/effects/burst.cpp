@@ -4,6 +4,8 @@
 #include "engine/animation/ease.h"
 #include "engine/render/mesh_renderer.h"
 
+#include <limits>
+
 REGISTER_COMPONENT(Burst);
 
 namespace {
@@ -26,6 +28,9 @@ void Burst::CatchMessage(const std::string& message) {
 }
 
 void Burst::whenStarted() {
+    // A burst that waits for its delay or its message makes its pictures while it waits.
+    if (!messageToStart.empty() || (playOnStart && delay > 0))
+        makeSpares();
     if (playOnStart)
         playAfterDelay();
 }
@@ -48,11 +53,42 @@ void Burst::playAfterDelay() {
         Play();
 }
 
+void Burst::makeSpares() {
+    spares.resize(sprays.size());
+    for (std::size_t i = 0; i < sprays.size(); ++i)
+        for (int number = static_cast<int>(spares[i].size()); sprays[i].sample && number < sprays[i].count;
+             ++number)
+            spares[i].push_back(sprays[i].sample->copy(object()));
+}
+
+Ref<Object> Burst::takePicture(std::size_t sprayIndex) {
+    const Object& sample = *sprays[sprayIndex].sample;
+    if (spares.size() > sprayIndex) {
+        std::vector<Ref<Object>>& kept = spares[sprayIndex];
+        std::erase(kept, nullptr); // Destroyed by someone else.
+        if (!kept.empty()) {
+            // As a fresh copy would be: last among its siblings, as it was left, and as the sample is.
+            const Ref<Object> picture = kept.back();
+            kept.pop_back();
+            picture->setSiblingIndex(std::numeric_limits<int>::max());
+            picture->setLocalPosition(sample.localPosition());
+            picture->setLocalRotation(sample.localRotation());
+            picture->setLocalScale(sample.localScale());
+            const auto renderers = picture->getInTree<MeshRenderer>(Search::all);
+            const auto originals = sample.getInTree<MeshRenderer>(Search::all);
+            for (std::size_t i = 0; i < std::min(renderers.size(), originals.size()); ++i)
+                renderers[i]->setColor(originals[i]->color());
+            return picture;
+        }
+    }
+    return sample.copy(object());
+}
+
 void Burst::emit(std::size_t sprayIndex, int number) {
     const Spray& spray = sprays[sprayIndex];
     const auto draw = [](Vec2 range) { return random.real(range.x, range.y); };
 
-    const Ref<Object> picture = spray.sample->copy(object());
+    const Ref<Object> picture = takePicture(sprayIndex);
     const Vec3 scatter{draw({-0.5f, 0.5f}) * spray.area.x, draw({-0.5f, 0.5f}) * spray.area.y, 0};
     picture->setLocalPosition(picture->localPosition() + scatter);
     if (!spray.colors.empty())
@@ -70,12 +106,14 @@ void Burst::emit(std::size_t sprayIndex, int number) {
     advance(particles.back(), 0);
 }
 
-void Burst::advance(Particle& particle, float seconds) const {
+void Burst::advance(Particle& particle, float seconds) {
     const Spray& spray = sprays[particle.spray];
     Object& picture = *particle.picture;
     particle.age += seconds;
     if (particle.age >= particle.life) {
-        picture.destroy();
+        picture.setActive(false);
+        spares.resize(sprays.size());
+        spares[particle.spray].push_back(std::exchange(particle.picture, nullptr));
         return;
     }
 

@@ -54,10 +54,17 @@ private:
     };
 
     void playAfterDelay();
+    /// Copies one play's worth of pictures ahead, which copying in the frame of the play would stall.
+    void makeSpares();
+    /// A spare picture of the spray, or a new copy of its sample.
+    Ref<Object> takePicture(std::size_t sprayIndex);
     void emit(std::size_t sprayIndex, int number);
-    void advance(Particle& particle, float seconds) const;
+    /// Clears the particle's picture once its life is over.
+    void advance(Particle& particle, float seconds);
 
     std::vector<Particle> particles;
+    /// For each spray, inactive pictures below the object that have flown, or have been made ahead.
+    std::vector<std::vector<Ref<Object>>> spares;
     /// Its own, so that decoration never changes what a game draws.
     static inline RandomStream random{1};
 };

@@ -1,3 +1,4 @@
+#include "behaviours/effects/burst.h"
 #include "behaviours/effects/emitters.h"
 #include "behaviours/effects/rain.h"
 #include "behaviours/effects/smoke.h"
@@ -79,6 +80,41 @@ TEST_F(Particles, SnowFallsAtMostOnceASecondAndVanishes) {
     }
     runFor(0.6);
     EXPECT_EQ(thing->childCount(), 1);
+}
+
+TEST_F(Particles, ABurstThatWaitsMakesItsPicturesAheadAndFliesThemAgainAsNew) {
+    const auto burst =
+        thingWith("Burst: {messageToStart: go, sprays: [{sample: part, count: 2, directions: [90, 90], "
+                  "speed: [100, 100], spin: [90, 90], life: [0.5, 0.5], size: [2, 2], growth: 3, "
+                  "colors: ['#ff000080', '#00ff00']}]}",
+                  "{name: part, sprite: effects/star, position: [5, 0], scale: 0.5, active: false}");
+    runFrames();
+    const std::size_t madeAhead = burst->childCount();
+    EXPECT_EQ(madeAhead, 3u); // The sample and a picture for each of its copies.
+
+    struct Look {
+        Vec3 position, scale;
+        float angle;
+        Color color;
+        int place;
+        bool operator==(const Look&) const = default;
+    };
+    const auto flyAndLook = [&] {
+        send("go");
+        runFor(0.25);
+        std::vector<Look> looks;
+        for (int i = 0; i < static_cast<int>(burst->childCount()); ++i)
+            if (const Ref<Object> picture = burst->child(i); picture->isActive())
+                looks.push_back({picture->localPosition(), picture->localScale(), picture->localAngle(),
+                                 picture->get<MeshRenderer>()->color(), i});
+        runFor(0.5);
+        return looks;
+    };
+    const std::vector<Look> first = flyAndLook();
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first.back().place, 2); // Last among the children, as new copies are.
+    EXPECT_EQ(flyAndLook(), first);
+    EXPECT_EQ(burst->childCount(), madeAhead);
 }
 
 TEST_F(Particles, AnEmitterUsesEachOfItsPicturesAndLetsThemFinishAfterAStop) {
