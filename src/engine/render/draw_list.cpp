@@ -478,12 +478,23 @@ DrawList::KnownQuad& DrawList::knowQuad(std::size_t slot, const Mesh& mesh, cons
 void DrawList::trimQuad(KnownQuad& known, const Mapping& mapping, const Texture& atlas,
                         std::uint32_t firstVertex, bool mayBeSolid, float solidInset) {
     const auto corners = std::span(vertexList).subspan(firstVertex, 4);
+    const Pixel tint = corners[0].tint;
+    // The cut lies in the texture: of the quad's place it takes only whether the quad stands upright.
+    const bool upright = mapping.axes[0][1] == 0 && mapping.axes[1][0] == 0;
     std::optional<KnownQuad::Trim>& trim = known.trim;
-    const bool same = trim && trim->tint == corners[0].tint && trim->mayBeSolid == mayBeSolid &&
-                      trim->solidInset == solidInset &&
-                      std::ranges::equal(trim->corners, corners, {}, {}, &Vertex::position);
-    if (same) {
+    const bool sameCut =
+        trim && trim->mayBeSolid == mayBeSolid && trim->solidInset == solidInset && trim->upright == upright;
+    if (sameCut) {
+        const bool samePlace =
+            trim->tint == tint && std::ranges::equal(trim->corners, corners, {}, {}, &Vertex::position);
         vertexList.resize(firstVertex);
+        if (!samePlace) {
+            // Moved, turned, scaled or tinted: the kept vertices are placed as cutting would place them.
+            std::ranges::transform(corners, trim->corners.begin(), &Vertex::position);
+            trim->tint = tint;
+            for (Vertex& vertex : trim->vertices)
+                vertex = {mapping(vertex.uv), 0, vertex.uv, tint};
+        }
         vertexList.insert(vertexList.end(), trim->vertices.begin(), trim->vertices.end());
         copyMoved(trim->shapeIndices, firstVertex, shapeIndices);
         copyMoved(trim->solidIndices, firstVertex, solidIndices);
@@ -492,9 +503,10 @@ void DrawList::trimQuad(KnownQuad& known, const Mapping& mapping, const Texture&
     if (!trim)
         trim.emplace();
     std::ranges::transform(corners, trim->corners.begin(), &Vertex::position);
-    trim->tint = corners[0].tint;
+    trim->tint = tint;
     trim->mayBeSolid = mayBeSolid;
     trim->solidInset = solidInset;
+    trim->upright = upright;
     trimToShape(mapping, atlas, *known.place.shape, firstVertex, mayBeSolid, solidInset);
     trim->vertices.assign(vertexList.begin() + firstVertex, vertexList.end());
     // Unsigned numbers wrap around, so adding the negative takes it away.

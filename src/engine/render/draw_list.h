@@ -174,12 +174,14 @@ private:
         std::uint64_t fingerprint = 0; ///< Of the place's texture and the placed coordinates.
         /// The quad as it was last cut to its frame's shape, which it is again while what the cutting
         /// takes stays the same: cutting a large picture into its columns costs more than the rest of
-        /// its listing, and most pictures keep still from one frame to the next.
+        /// its listing. The cut lies in the texture, so a quad that moves, turns, scales or fades
+        /// only places its kept vertices anew.
         struct Trim {
-            std::array<Vec2, 4> corners{};
+            std::array<Vec2, 4> corners{}; ///< Where the vertices were placed for.
             Pixel tint{};
             bool mayBeSolid = false;
             float solidInset = 0;
+            bool upright = false; ///< Its sides run along the screen's.
             /// With the texture's own coordinates, not yet placed.
             std::vector<Vertex> vertices;
             /// Counted from its first vertex.

@@ -208,6 +208,7 @@ TEST(FrameCache, AQuadCutToItsShapeIsListedAsIfAfreshWhenItChangesOrNot) {
         float scale;
         Color tint;
         Vec2 screen{240, 160};
+        float degrees = 0;
     };
     const Color white{1, 1, 1, 1}, pink{1, 0.6f, 0.8f, 1}, faint{1, 1, 1, 0.6f};
     const Look looks[] = {
@@ -224,13 +225,18 @@ TEST(FrameCache, AQuadCutToItsShapeIsListedAsIfAfreshWhenItChangesOrNot) {
         {"other frame", 1, {121.5f, 80}, 0.1f, white},
         {"grown", 1, {121.5f, 80}, 0.25f, white},
         {"kept again", 1, {121.5f, 80}, 0.25f, white},
+        {"turned", 1, {121.5f, 80}, 0.25f, white, {240, 160}, 10},
+        {"turned further", 1, {121.5f, 80}, 0.25f, white, {240, 160}, 25},
+        {"upright again", 1, {121.5f, 80}, 0.25f, white},
         {"wider screen", 1, {121.5f, 80}, 0.25f, white, {480, 160}},
     };
     DrawList keeping;
     for (const Look& look : looks) {
         const auto list = [&](DrawList& drawn) {
             drawn.begin(look.screen);
-            const Mat4 place = glm::scale(glm::translate(Mat4(1), Vec3(look.middle, 0)), Vec3(look.scale));
+            const Mat4 place = glm::scale(glm::rotate(glm::translate(Mat4(1), Vec3(look.middle, 0)),
+                                                      glm::radians(look.degrees), Vec3(0, 0, 1)),
+                                          Vec3(look.scale));
             drawn.addMesh(frames[look.frame], place, {atlas.get(), look.tint});
             drawn.finish();
         };
