@@ -38,9 +38,10 @@ void Burst::whenStarted() {
 void Burst::eachFrame() {
     if (particles.empty())
         return;
+    const Vec2 down = screenDown();
     for (Particle& particle : particles)
         if (particle.picture)
-            advance(particle, deltaTime());
+            advance(particle, deltaTime(), down);
     std::erase_if(particles, [](const Particle& particle) { return !particle.picture; });
     if (particles.empty() && killOnFinish)
         Delete();
@@ -98,15 +99,20 @@ void Burst::emit(std::size_t sprayIndex, int number) {
     const float share = (static_cast<float>(number) + draw({0, 1})) / static_cast<float>(spray.count);
     const float angle = glm::radians(mix(spray.directions.x, spray.directions.y, share));
     particles.push_back({.picture = picture,
+                         .renderers = picture->getInTree<MeshRenderer>(Search::all),
                          .spray = sprayIndex,
                          .velocity = Vec2(std::cos(angle), std::sin(angle)) * draw(spray.speed),
                          .spin = draw(spray.spin),
                          .life = draw(spray.life),
                          .scale = picture->localScale() * draw(spray.size)});
-    advance(particles.back(), 0);
+    advance(particles.back(), 0, screenDown());
 }
 
-void Burst::advance(Particle& particle, float seconds) {
+Vec2 Burst::screenDown() const {
+    return glm::inverse(object().rotation()) * Vec3(0, -1, 0);
+}
+
+void Burst::advance(Particle& particle, float seconds, Vec2 down) {
     const Spray& spray = sprays[particle.spray];
     Object& picture = *particle.picture;
     particle.age += seconds;
@@ -117,7 +123,6 @@ void Burst::advance(Particle& particle, float seconds) {
         return;
     }
 
-    const Vec2 down = glm::inverse(object().rotation()) * Vec3(0, -1, 0);
     particle.velocity += down * spray.gravity * seconds;
     particle.velocity *= std::exp(-spray.drag * seconds);
     picture.setLocalPosition(picture.localPosition() + Vec3(particle.velocity * seconds, 0));
@@ -130,5 +135,8 @@ void Burst::advance(Particle& particle, float seconds) {
     const float swell =
         clamp01(particle.age / popSeconds) * mix(1, spray.growth, eased(Ease::easeOutQuad, lived));
     picture.setLocalScale(particle.scale * Vec3(swell, swell, 1));
-    SetAlpha(picture, clamp01((1 - lived) / fadingShare));
+    const float alpha = clamp01((1 - lived) / fadingShare);
+    for (const Ref<MeshRenderer>& renderer : particle.renderers)
+        if (renderer)
+            renderer->setAlpha(alpha);
 }

@@ -3,6 +3,8 @@
 #include "core/obj_base.h"
 #include "engine/base/random.h"
 
+class MeshRenderer;
+
 /// A short shower of pictures that fly, swell and fade: sparkles, confetti, a splash. The pictures
 /// hang below the object, so they follow its pose and its clock. It takes no touches.
 class Burst : public ObjBase {
@@ -45,6 +47,7 @@ protected:
 private:
     struct Particle {
         Ref<Object> picture;
+        std::vector<Ref<MeshRenderer>> renderers; ///< The picture's, which fade together.
         std::size_t spray;
         Vec2 velocity;
         float spin;
@@ -59,8 +62,9 @@ private:
     /// A spare picture of the spray, or a new copy of its sample.
     Ref<Object> takePicture(std::size_t sprayIndex);
     void emit(std::size_t sprayIndex, int number);
-    /// Clears the particle's picture once its life is over.
-    void advance(Particle& particle, float seconds);
+    /// Clears the particle's picture once its life is over. `down` is the screen's, in the object's axes.
+    void advance(Particle& particle, float seconds, Vec2 down);
+    Vec2 screenDown() const;
 
     std::vector<Particle> particles;
     /// For each spray, inactive pictures below the object that have flown, or have been made ahead.
