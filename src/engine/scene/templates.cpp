@@ -70,6 +70,15 @@ public:
         return top;
     }
 
+    /// One object, or each of a list of them.
+    void addEach(const Data& description, Ref<Object> parent) {
+        if (description.isList())
+            for (const Data& top : description.items())
+                add(top, parent);
+        else
+            add(description, parent);
+    }
+
     std::vector<Ref<Object>> finish() {
         readFields();
         const auto built = std::exchange(tops, {});
@@ -219,11 +228,7 @@ void Templates::preload(std::string_view path) {
         if (!description)
             return;
         TreeBuilder builder;
-        if (description->isList())
-            for (const Data& top : description->items())
-                builder.add(top, nullptr);
-        else
-            builder.add(*description, nullptr);
+        builder.addEach(*description, nullptr);
         builder.preloadOnly();
     } catch (const DataError&) {
     }
@@ -231,11 +236,7 @@ void Templates::preload(std::string_view path) {
 
 std::vector<Ref<Object>> Templates::build(const Data& description, Ref<Object> parent) {
     TreeBuilder builder;
-    if (description.isList())
-        for (const Data& top : description.items())
-            builder.add(top, parent);
-    else
-        builder.add(description, parent);
+    builder.addEach(description, parent);
     return builder.finish();
 }
 
