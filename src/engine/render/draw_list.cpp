@@ -23,6 +23,11 @@ constexpr float leastShareSaved = 0.25f;
 /// every pixel on the finest one, so that sampling without mipmaps gives the same colours.
 constexpr float mostTexelsPerPixelSharp = 1.4f;
 
+/// How far, in pixels, the corners of a quad drawn at its texture's own size may lie from where
+/// drawing each texel as exactly a pixel places them, so that sampling each pixel's nearest texel
+/// gives what filtering would.
+constexpr float mostScaleDrift = 1.0f / 64;
+
 /// The opaque pieces are drawn front to back, so that what lies in front hides what lies behind
 /// before it is painted, unless that would take more than this many draw calls in all: then those of
 /// a texture are drawn together.
@@ -33,7 +38,8 @@ constexpr int mostDrawCallsFrontToBack = 25;
 /// ones, which may come in any order.
 bool joinsBatch(const DrawList::Batch& last, const DrawList::Batch& next) {
     return last.texture == next.texture && last.cutoff == next.cutoff && last.opaque == next.opaque &&
-           last.showsLayer == next.showsLayer && (!next.opaque || last.magnified == next.magnified);
+           last.showsLayer == next.showsLayer &&
+           (!next.opaque || (last.magnified == next.magnified && last.texelForPixel == next.texelForPixel));
 }
 
 Pixel premultiplied(Color color) {
@@ -389,6 +395,11 @@ void DrawList::addQuad(const Mesh& mesh, const Mat4& toScreen, const Paint& pain
     Batch batch{place.texture, place.texture->revision(), paint.cutoff, 0};
     const auto firstVertex = static_cast<std::uint32_t>(vertexList.size());
     bool trimmed = false;
+    if (known.uvAxes && isParallelogram(corners) && alignToPixels(known, texture, corners)) {
+        batch.texelForPixel = true;
+        meshLow = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
+        meshHigh = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
+    }
     const Vec2 across = corners[1] - corners[0], up = corners[3] - corners[0];
     if (known.uvAxes && isParallelogram(corners)) {
         const glm::mat2 edges(across, up);
@@ -427,6 +438,39 @@ void DrawList::addQuad(const Mesh& mesh, const Mat4& toScreen, const Paint& pain
         addPiece(depth, static_cast<int>(firstVertex), firstIndex, batch, paint.owner, fingerprint);
     }
     ++meshCount;
+}
+
+bool DrawList::alignToPixels(const KnownQuad& known, const Texture& texture, std::array<Vec2, 4>& corners) {
+    const Vec2 textureSize = texture.size();
+    const glm::mat2 perTexel = glm::mat2(corners[1] - corners[0], corners[3] - corners[0]) * known.texelSteps;
+    // Each texel a pixel, upright or mirrored: its steps across and up are those of the screen.
+    const auto isNear = [](float step, float unit) { return std::abs(std::abs(step) - unit) < 1e-3f; };
+    if (!isNear(perTexel[0][0], 1) || !isNear(perTexel[1][1], 1) || !isNear(perTexel[0][1], 0) ||
+        !isNear(perTexel[1][0], 0))
+        return false;
+    // The page that holds the frame must hold it texel for texel, at a whole texel.
+    const FrameCache::Place& place = known.place;
+    const Vec2 pageSize = place.texture->size(), pageTexels = place.scale * pageSize,
+               pageCorner = place.offset * pageSize;
+    const auto isWhole = [](Vec2 point) {
+        return glm::all(glm::lessThan(glm::abs(point - glm::round(point)), Vec2(1e-3f)));
+    };
+    if (!isWhole(pageTexels - textureSize) || !isWhole(pageCorner))
+        return false;
+    // Where each corner lies with every texel exactly a pixel: that of the first moved so that the
+    // texels' sides fall on the pixels'. Only where that is all but where the corners lay.
+    const glm::mat2 steps(glm::sign(perTexel[0][0]), 0, 0, glm::sign(perTexel[1][1]));
+    const Vec2 firstTexel = known.uvs[0] * textureSize;
+    const Vec2 grid = corners[0] - steps * firstTexel;
+    const Vec2 moved = corners[0] + glm::round(grid) - grid;
+    std::array<Vec2, 4> aligned;
+    for (int i = 0; i < 4; ++i) {
+        aligned[i] = moved + steps * (known.uvs[i] * textureSize - firstTexel);
+        if (glm::length(aligned[i] - corners[i] - (moved - corners[0])) > mostScaleDrift)
+            return false;
+    }
+    corners = aligned;
+    return true;
 }
 
 float DrawList::shareOf(Vec2 corner, Vec2 next, Vec2 previous) const {
@@ -574,8 +618,8 @@ void DrawList::finish(Stillness* stillness) {
     const auto isBlended = [](const Piece& piece) { return !piece.batch.opaque && !piece.inLayer; };
     if (batchesOf(solidPieces) + batchesOf(pieces | std::views::filter(isBlended)) > mostDrawCallsFrontToBack)
         std::ranges::stable_sort(solidPieces, [](const Piece& a, const Piece& b) {
-            return std::tie(a.batch.texture, a.batch.cutoff, a.batch.magnified) <
-                   std::tie(b.batch.texture, b.batch.cutoff, b.batch.magnified);
+            return std::tie(a.batch.texture, a.batch.cutoff, a.batch.magnified, a.batch.texelForPixel) <
+                   std::tie(b.batch.texture, b.batch.cutoff, b.batch.magnified, b.batch.texelForPixel);
         });
     for (const Piece& piece : solidPieces)
         append(piece, batchList);
@@ -678,7 +722,7 @@ void DrawList::findStillLayer(Stillness& stillness) {
                 static_cast<int>(indexList.size()),
                 static_cast<int>(firstVertex),
                 4,
-                Batch{nullptr, 0, 0, 6, true, false, true}};
+                Batch{nullptr, 0, 0, 6, true, false, true, true}};
     // Its region is known by what it shows, so that a picture whose layer changes paints it again.
     shown.fingerprint = stillLayer.key;
     shown.low = glm::max(low, Vec2(0));
@@ -903,6 +947,7 @@ void DrawList::append(const Piece& piece, std::vector<Batch>& batches) {
     if (last && joinsBatch(*last, batch)) {
         last->indexCount += batch.indexCount;
         last->magnified &= batch.magnified;
+        last->texelForPixel &= batch.texelForPixel;
     } else {
         last = &batches.emplace_back(batch);
     }

@@ -181,6 +181,12 @@ GlPainter::GlPainter() {
     glSamplerParameteri(sharpSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glSamplerParameteri(sharpSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(sharpSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Where each texel lies on a pixel, the nearest one is what filtering would give.
+    glGenSamplers(1, &nearestSampler);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 const GlPainter::Program& GlPainter::program(Shading shading, bool sharp) {
@@ -393,5 +399,5 @@ void GlPainter::setDrawing(const DrawList::Batch& batch, bool counts) const {
     // Counting adds up every fragment, opaque or not.
     (batch.opaque && !counts ? glDisable : glEnable)(GL_BLEND);
     glDepthMask(batch.opaque ? GL_TRUE : GL_FALSE);
-    glBindSampler(0, batch.magnified ? sharpSampler : 0);
+    glBindSampler(0, batch.texelForPixel ? nearestSampler : batch.magnified ? sharpSampler : 0);
 }

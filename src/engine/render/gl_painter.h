@@ -58,7 +58,7 @@ private:
     void paintLayer(const DrawList& list, std::size_t offset);
 
     std::array<std::optional<Program>, 6> programs;
-    unsigned sharpSampler = 0;
+    unsigned sharpSampler = 0, nearestSampler = 0;
     /// What the canvas shows; nothing when that is unknown.
     struct CanvasHolds {
         Color background;

@@ -185,6 +185,56 @@ Mesh quadOf(const Texture& atlas, const FrameFile::Entry& frame) {
                       {uv.x, uv.y, size.x / atlas.width(), size.y / atlas.height()});
 }
 
+TEST(FrameCache, APictureAtItsOwnSizeFallsOnThePixelsAndIsReadTexelForTexel) {
+    // A large frame at its own size, upright and mirrored, between pixels: as a quad it moves to the
+    // nearest place where its texels fall on the pixels, and is read there from its nearest texels,
+    // which gives what filtering its fanned copy at that place gives. One a little larger, or turned,
+    // stays where it is and is filtered.
+    Headless::get().resize(240, 160);
+    Object::create("camera")->add<Camera>();
+    const auto atlas = Texture::load("backdrop-thicket");
+    const FrameFile::Entry* oak = nullptr;
+    for (const FrameFile::Entry& frame : atlas->frames()->all())
+        if (frame.width > 600 && frame.width < 1000 && frame.height > 600)
+            oak = &frame;
+    ASSERT_TRUE(oak);
+    const Mesh quad = quadOf(*atlas, *oak);
+    const Vec2 low(quad.vertices[0]), high(quad.vertices[2]);
+    const Mesh whole =
+        fanned({low.x, low.y, high.x - low.x, high.y - low.y},
+               {quad.uvs[0].x, quad.uvs[0].y, quad.uvs[2].x - quad.uvs[0].x, quad.uvs[2].y - quad.uvs[0].y});
+    struct Case {
+        Vec2 place, scale;
+        float turn;
+        bool falls;
+    };
+    for (const Case& placed :
+         {Case{{40.3f, 30.8f}, {1, 1}, 0, true}, Case{{-20.5f, 10.25f}, {-1, 1}, 0, true},
+          Case{{0.7f, -40.45f}, {1, -1}, 0, true}, Case{{40.3f, 30.8f}, {1.01f, 1}, 0, false},
+          Case{{40.3f, 30.8f}, {1, 1}, 0.05f, false}}) {
+        const auto place = [&](Vec2 at) {
+            return glm::scale(glm::rotate(glm::translate(Mat4(1), Vec3(at, 0)), placed.turn, {0, 0, 1}),
+                              Vec3(placed.scale, 1));
+        };
+        // Where its first corner lies once its texels fall on the pixels.
+        const Vec2 corner = Vec2(place(placed.place) * glm::vec4(quad.vertices[0], 1));
+        const Vec2 texel = quad.uvs[0] * atlas->size() * placed.scale;
+        const Vec2 moved = placed.falls ? glm::round(corner - texel) - (corner - texel) : Vec2(0);
+        const auto picture = [&](const Mesh& mesh, Vec2 at) {
+            const Overlay samples([&](DrawList& list) { list.addMesh(mesh, place(at), {atlas.get()}); });
+            const DrawList& list = Renderer::compose();
+            const bool read = std::ranges::all_of(list.batches(), &DrawList::Batch::texelForPixel);
+            return std::pair(Renderer::snapshot(), read);
+        };
+        const auto [drawn, readTexelForTexel] = picture(quad, placed.place);
+        const auto [filtered, _] = picture(whole, placed.place + moved);
+        const std::string name = fmt::format("at {}, {} scaled {} turned {}", placed.place.x, placed.place.y,
+                                             placed.scale.x, placed.turn);
+        EXPECT_EQ(readTexelForTexel, placed.falls) << name;
+        EXPECT_LE(largestDifference(drawn, filtered), 1) << name;
+    }
+}
+
 TEST(FrameCache, AQuadCutToItsShapeIsListedAsIfAfreshWhenItChangesOrNot) {
     // A list that keeps what it learnt of a quad from one picture to the next against one that learns
     // it anew for each: the ground of a wood, solid but for its top, and a tree, cut into columns.
