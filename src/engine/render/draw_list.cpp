@@ -23,6 +23,11 @@ constexpr float leastShareSaved = 0.25f;
 /// every pixel on the finest one, so that sampling without mipmaps gives the same colours.
 constexpr float mostTexelsPerPixelSharp = 1.4f;
 
+/// No level of a texture has a texel for each pixel.
+constexpr std::int8_t noTexelLevel = DrawList::Batch::noTexelLevel;
+/// The coarsest level of mipmaps whose texels may fall each on a pixel: pages have two.
+constexpr int mostTexelLevel = 2;
+
 /// How far, in pixels, the corners of a quad drawn at its texture's own size may lie from where
 /// drawing each texel as exactly a pixel places them, so that sampling each pixel's nearest texel
 /// gives what filtering would.
@@ -39,7 +44,7 @@ constexpr int mostDrawCallsFrontToBack = 25;
 bool joinsBatch(const DrawList::Batch& last, const DrawList::Batch& next) {
     return last.texture == next.texture && last.cutoff == next.cutoff && last.opaque == next.opaque &&
            last.showsLayer == next.showsLayer &&
-           (!next.opaque || (last.magnified == next.magnified && last.texelForPixel == next.texelForPixel));
+           (!next.opaque || (last.magnified == next.magnified && last.texelLevel == next.texelLevel));
 }
 
 Pixel premultiplied(Color color) {
@@ -395,8 +400,9 @@ void DrawList::addQuad(const Mesh& mesh, const Mat4& toScreen, const Paint& pain
     Batch batch{place.texture, place.texture->revision(), paint.cutoff, 0};
     const auto firstVertex = static_cast<std::uint32_t>(vertexList.size());
     bool trimmed = false;
-    if (known.uvAxes && isParallelogram(corners) && alignToPixels(known, texture, corners)) {
-        batch.texelForPixel = true;
+    if (known.uvAxes && isParallelogram(corners))
+        batch.texelLevel = static_cast<std::int8_t>(alignToPixels(known, texture, corners));
+    if (batch.texelLevel != noTexelLevel) {
         meshLow = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
         meshHigh = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
     }
@@ -440,37 +446,45 @@ void DrawList::addQuad(const Mesh& mesh, const Mat4& toScreen, const Paint& pain
     ++meshCount;
 }
 
-bool DrawList::alignToPixels(const KnownQuad& known, const Texture& texture, std::array<Vec2, 4>& corners) {
-    const Vec2 textureSize = texture.size();
+int DrawList::alignToPixels(const KnownQuad& known, const Texture& texture, std::array<Vec2, 4>& corners) {
     const glm::mat2 perTexel = glm::mat2(corners[1] - corners[0], corners[3] - corners[0]) * known.texelSteps;
-    // Each texel a pixel, upright or mirrored: its steps across and up are those of the screen.
-    const auto isNear = [](float step, float unit) { return std::abs(std::abs(step) - unit) < 1e-3f; };
-    if (!isNear(perTexel[0][0], 1) || !isNear(perTexel[1][1], 1) || !isNear(perTexel[0][1], 0) ||
-        !isNear(perTexel[1][0], 0))
-        return false;
-    // The page that holds the frame must hold it texel for texel, at a whole texel.
+    // Upright or mirrored, each texel a pixel, or half of one or a quarter, where a level of mipmaps
+    // has a texel for each pixel.
+    const auto isNear = [](float step, float size) { return std::abs(std::abs(step) - size) < 1e-3f; };
+    int level = 0;
+    while (level < mostTexelLevel && !isNear(perTexel[0][0], std::ldexp(1.0f, -level)))
+        ++level;
+    const float texelSide = std::ldexp(1.0f, -level);
+    if (!isNear(perTexel[0][0], texelSide) || !isNear(perTexel[1][1], texelSide) ||
+        !isNear(perTexel[0][1], 0) || !isNear(perTexel[1][0], 0))
+        return noTexelLevel;
+    // The page must hold the frame texel for texel, and its level must halve the texels of its level 0
+    // exactly: each side of the page a whole number of the level's texels, as GL's sizes of its levels
+    // are rounded down.
     const FrameCache::Place& place = known.place;
-    const Vec2 pageSize = place.texture->size(), pageTexels = place.scale * pageSize,
-               pageCorner = place.offset * pageSize;
+    const Vec2 pageSize = place.texture->size();
     const auto isWhole = [](Vec2 point) {
         return glm::all(glm::lessThan(glm::abs(point - glm::round(point)), Vec2(1e-3f)));
     };
-    if (!isWhole(pageTexels - textureSize) || !isWhole(pageCorner))
-        return false;
-    // Where each corner lies with every texel exactly a pixel: that of the first moved so that the
-    // texels' sides fall on the pixels'. Only where that is all but where the corners lay.
-    const glm::mat2 steps(glm::sign(perTexel[0][0]), 0, 0, glm::sign(perTexel[1][1]));
-    const Vec2 firstTexel = known.uvs[0] * textureSize;
+    const float levelTexels = std::ldexp(1.0f, level);
+    if (!isWhole(place.scale * pageSize - texture.size()) || !isWhole(place.offset * pageSize) ||
+        !isWhole(pageSize / levelTexels) || (level > 0 && !place.texture->hasMipmaps))
+        return noTexelLevel;
+    // Where each corner lies with every texel of the level exactly a pixel: that of the first moved so
+    // that the level's texels' sides fall on the pixels'. Only where that is all but where they lay.
+    const glm::mat2 steps(std::copysign(texelSide, perTexel[0][0]), 0, 0,
+                          std::copysign(texelSide, perTexel[1][1]));
+    const Vec2 firstTexel = known.placedUvs[0] * pageSize;
     const Vec2 grid = corners[0] - steps * firstTexel;
     const Vec2 moved = corners[0] + glm::round(grid) - grid;
     std::array<Vec2, 4> aligned;
     for (int i = 0; i < 4; ++i) {
-        aligned[i] = moved + steps * (known.uvs[i] * textureSize - firstTexel);
+        aligned[i] = moved + steps * (known.placedUvs[i] * pageSize - firstTexel);
         if (glm::length(aligned[i] - corners[i] - (moved - corners[0])) > mostScaleDrift)
-            return false;
+            return noTexelLevel;
     }
     corners = aligned;
-    return true;
+    return level;
 }
 
 float DrawList::shareOf(Vec2 corner, Vec2 next, Vec2 previous) const {
@@ -618,8 +632,8 @@ void DrawList::finish(Stillness* stillness) {
     const auto isBlended = [](const Piece& piece) { return !piece.batch.opaque && !piece.inLayer; };
     if (batchesOf(solidPieces) + batchesOf(pieces | std::views::filter(isBlended)) > mostDrawCallsFrontToBack)
         std::ranges::stable_sort(solidPieces, [](const Piece& a, const Piece& b) {
-            return std::tie(a.batch.texture, a.batch.cutoff, a.batch.magnified, a.batch.texelForPixel) <
-                   std::tie(b.batch.texture, b.batch.cutoff, b.batch.magnified, b.batch.texelForPixel);
+            return std::tie(a.batch.texture, a.batch.cutoff, a.batch.magnified, a.batch.texelLevel) <
+                   std::tie(b.batch.texture, b.batch.cutoff, b.batch.magnified, b.batch.texelLevel);
         });
     for (const Piece& piece : solidPieces)
         append(piece, batchList);
@@ -722,7 +736,7 @@ void DrawList::findStillLayer(Stillness& stillness) {
                 static_cast<int>(indexList.size()),
                 static_cast<int>(firstVertex),
                 4,
-                Batch{nullptr, 0, 0, 6, true, false, true, true}};
+                Batch{nullptr, 0, 0, 6, true, false, true, 0}};
     // Its region is known by what it shows, so that a picture whose layer changes paints it again.
     shown.fingerprint = stillLayer.key;
     shown.low = glm::max(low, Vec2(0));
@@ -947,7 +961,8 @@ void DrawList::append(const Piece& piece, std::vector<Batch>& batches) {
     if (last && joinsBatch(*last, batch)) {
         last->indexCount += batch.indexCount;
         last->magnified &= batch.magnified;
-        last->texelForPixel &= batch.texelForPixel;
+        if (last->texelLevel != batch.texelLevel)
+            last->texelLevel = noTexelLevel;
     } else {
         last = &batches.emplace_back(batch);
     }

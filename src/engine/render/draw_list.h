@@ -61,8 +61,10 @@ public:
         bool opaque = false;
         /// Shows the still layer, whose texture the painter keeps.
         bool showsLayer = false;
-        /// Drawn with each texel exactly on a pixel, so that each pixel's nearest texel is its colour.
-        bool texelForPixel = false;
+        static constexpr std::int8_t noTexelLevel = -1;
+        /// The level of mipmaps, 0 for the texture itself, of which each texel lies exactly on a pixel,
+        /// so that a pixel's nearest texel there is its colour; `noTexelLevel` for none.
+        std::int8_t texelLevel = noTexelLevel;
         /// Holds its pieces' boxes on the screen, in pixels, once the list is finished.
         Point low{Vec2(std::numeric_limits<float>::max())}, high{Vec2(std::numeric_limits<float>::lowest())};
         bool operator==(const Batch&) const = default;
@@ -192,10 +194,11 @@ private:
         std::optional<Trim> trim; ///< None until it is cut, and again when the frame changes.
     };
 
-    /// Where a quad is drawn at its texture's own size, upright or mirrored, moves its corners by up
-    /// to half a pixel so that its texels fall on the pixels, and returns true. A picture drawn so
-    /// loses nothing, and is sampled at its texels alone.
-    static bool alignToPixels(const KnownQuad& known, const Texture& texture, std::array<Vec2, 4>& corners);
+    /// Where a quad is drawn upright or mirrored at its texture's own size, or at a half or a quarter
+    /// of it, moves its corners by up to half a pixel so that the texels of that level of mipmaps fall
+    /// on the pixels, and returns the level; else `Batch::noTexelLevel`. A picture drawn so loses
+    /// nothing, and is read from its nearest texels alone.
+    static int alignToPixels(const KnownQuad& known, const Texture& texture, std::array<Vec2, 4>& corners);
     /// Any other mesh in front of the screen; the tint is premultiplied.
     void addAnyMesh(const Mesh& mesh, const Mat4& toScreen, const Paint& paint, Pixel tint);
     /// A mesh with a texture whose triangles are those of `Mesh::quad`; the tint is premultiplied.

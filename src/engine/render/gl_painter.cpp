@@ -181,12 +181,18 @@ GlPainter::GlPainter() {
     glSamplerParameteri(sharpSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glSamplerParameteri(sharpSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(sharpSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // Where each texel lies on a pixel, the nearest one is what filtering would give.
-    glGenSamplers(1, &nearestSampler);
-    glSamplerParameteri(nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glSamplerParameteri(nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glSamplerParameteri(nearestSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(nearestSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Where each texel of a level lies on a pixel, its nearest one is what filtering would give.
+    glGenSamplers(static_cast<GLsizei>(nearestSamplers.size()), nearestSamplers.data());
+    for (std::size_t level = 0; level < nearestSamplers.size(); ++level) {
+        const GLuint sampler = nearestSamplers[level];
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER,
+                            level == 0 ? GL_NEAREST : GL_NEAREST_MIPMAP_NEAREST);
+        glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glSamplerParameterf(sampler, GL_TEXTURE_MIN_LOD, static_cast<float>(level));
+        glSamplerParameterf(sampler, GL_TEXTURE_MAX_LOD, static_cast<float>(level));
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
 }
 
 const GlPainter::Program& GlPainter::program(Shading shading, bool sharp) {
@@ -358,7 +364,9 @@ std::size_t GlPainter::draw(std::span<const DrawList::Batch> batches, Vec2 scree
         const Shading shading = counts             ? Shading::counting
                                 : batch.cutoff > 0 ? Shading::cutting
                                                    : Shading::plain;
-        program(shading, batch.magnified).use(screenSize, batch.cutoff);
+        // Read from one level, with none to choose, the shader needs no lean to the finer one.
+        program(shading, batch.magnified || batch.texelLevel != DrawList::Batch::noTexelLevel)
+            .use(screenSize, batch.cutoff);
         if (batch.showsLayer)
             glBindTexture(GL_TEXTURE_2D, layerTexture);
         else
@@ -399,5 +407,8 @@ void GlPainter::setDrawing(const DrawList::Batch& batch, bool counts) const {
     // Counting adds up every fragment, opaque or not.
     (batch.opaque && !counts ? glDisable : glEnable)(GL_BLEND);
     glDepthMask(batch.opaque ? GL_TRUE : GL_FALSE);
-    glBindSampler(0, batch.texelForPixel ? nearestSampler : batch.magnified ? sharpSampler : 0);
+    glBindSampler(0, batch.texelLevel != DrawList::Batch::noTexelLevel
+                         ? nearestSamplers[static_cast<std::size_t>(batch.texelLevel)]
+                     : batch.magnified ? sharpSampler
+                                       : 0);
 }

@@ -58,7 +58,8 @@ private:
     void paintLayer(const DrawList& list, std::size_t offset);
 
     std::array<std::optional<Program>, 6> programs;
-    unsigned sharpSampler = 0, nearestSampler = 0;
+    unsigned sharpSampler = 0;
+    std::array<unsigned, 3> nearestSamplers{}; ///< For each level of mipmaps that a page has.
     /// What the canvas shows; nothing when that is unknown.
     struct CanvasHolds {
         Color background;

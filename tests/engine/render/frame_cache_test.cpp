@@ -185,11 +185,11 @@ Mesh quadOf(const Texture& atlas, const FrameFile::Entry& frame) {
                       {uv.x, uv.y, size.x / atlas.width(), size.y / atlas.height()});
 }
 
-TEST(FrameCache, APictureAtItsOwnSizeFallsOnThePixelsAndIsReadTexelForTexel) {
-    // A large frame at its own size, upright and mirrored, between pixels: as a quad it moves to the
-    // nearest place where its texels fall on the pixels, and is read there from its nearest texels,
-    // which gives what filtering its fanned copy at that place gives. One a little larger, or turned,
-    // stays where it is and is filtered.
+TEST(FrameCache, APictureAtItsOwnSizeOrHalfOfItFallsOnThePixelsAndIsReadFromItsNearestTexels) {
+    // A large frame at its own size, upright and mirrored, or at half of it, between pixels: as a quad
+    // it moves to the nearest place where the texels of its level fall on the pixels, and is read there
+    // from the nearest ones, which gives what filtering its fanned copy at that place gives. One a
+    // little larger, or turned, stays where it is and is filtered.
     Headless::get().resize(240, 160);
     Object::create("camera")->add<Camera>();
     const auto atlas = Texture::load("backdrop-thicket");
@@ -203,34 +203,38 @@ TEST(FrameCache, APictureAtItsOwnSizeFallsOnThePixelsAndIsReadTexelForTexel) {
     const Mesh whole =
         fanned({low.x, low.y, high.x - low.x, high.y - low.y},
                {quad.uvs[0].x, quad.uvs[0].y, quad.uvs[2].x - quad.uvs[0].x, quad.uvs[2].y - quad.uvs[0].y});
+    const FrameCache::Place page = FrameCache::get().place(*atlas, quad.uvs);
+    constexpr int none = DrawList::Batch::noTexelLevel;
     struct Case {
         Vec2 place, scale;
         float turn;
-        bool falls;
+        int level;
     };
     for (const Case& placed :
-         {Case{{40.3f, 30.8f}, {1, 1}, 0, true}, Case{{-20.5f, 10.25f}, {-1, 1}, 0, true},
-          Case{{0.7f, -40.45f}, {1, -1}, 0, true}, Case{{40.3f, 30.8f}, {1.01f, 1}, 0, false},
-          Case{{40.3f, 30.8f}, {1, 1}, 0.05f, false}}) {
+         {Case{{40.3f, 30.8f}, {1, 1}, 0, 0}, Case{{-20.5f, 10.25f}, {-1, 1}, 0, 0},
+          Case{{0.7f, -40.45f}, {1, -1}, 0, 0}, Case{{60.2f, 41.6f}, {0.5f, 0.5f}, 0, 1},
+          Case{{40.3f, 30.8f}, {1.01f, 1}, 0, none}, Case{{40.3f, 30.8f}, {1, 1}, 0.05f, none}}) {
         const auto place = [&](Vec2 at) {
             return glm::scale(glm::rotate(glm::translate(Mat4(1), Vec3(at, 0)), placed.turn, {0, 0, 1}),
                               Vec3(placed.scale, 1));
         };
-        // Where its first corner lies once its texels fall on the pixels.
+        // Where its first corner lies once the texels of its level fall on the pixels.
         const Vec2 corner = Vec2(place(placed.place) * glm::vec4(quad.vertices[0], 1));
-        const Vec2 texel = quad.uvs[0] * atlas->size() * placed.scale;
-        const Vec2 moved = placed.falls ? glm::round(corner - texel) - (corner - texel) : Vec2(0);
+        const Vec2 texel = (quad.uvs[0] * page.scale + page.offset) * page.texture->size() * placed.scale;
+        const Vec2 moved = placed.level != none ? glm::round(corner - texel) - (corner - texel) : Vec2(0);
         const auto picture = [&](const Mesh& mesh, Vec2 at) {
             const Overlay samples([&](DrawList& list) { list.addMesh(mesh, place(at), {atlas.get()}); });
             const DrawList& list = Renderer::compose();
-            const bool read = std::ranges::all_of(list.batches(), &DrawList::Batch::texelForPixel);
+            const bool read = std::ranges::all_of(list.batches(), [&](const DrawList::Batch& batch) {
+                return batch.texelLevel == placed.level;
+            });
             return std::pair(Renderer::snapshot(), read);
         };
-        const auto [drawn, readTexelForTexel] = picture(quad, placed.place);
+        const auto [drawn, readFromItsLevel] = picture(quad, placed.place);
         const auto [filtered, _] = picture(whole, placed.place + moved);
         const std::string name = fmt::format("at {}, {} scaled {} turned {}", placed.place.x, placed.place.y,
                                              placed.scale.x, placed.turn);
-        EXPECT_EQ(readTexelForTexel, placed.falls) << name;
+        EXPECT_TRUE(readFromItsLevel) << name;
         EXPECT_LE(largestDifference(drawn, filtered), 1) << name;
     }
 }
