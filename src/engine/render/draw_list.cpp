@@ -102,6 +102,12 @@ std::optional<DrawList::Mapping> mappingOf(std::span<const DrawList::Vertex> cor
     return mappingOf(points, *uvAxes);
 }
 
+/// Whether `perTexel`, which maps a step of a texel across the texture and one up it to pixels, keeps
+/// the texture's rows along the screen's: upright or mirrored, not turned.
+bool isUpright(const glm::mat2& perTexel) {
+    return std::abs(perTexel[0][1]) < 1e-3f && std::abs(perTexel[1][0]) < 1e-3f;
+}
+
 /// Drawn at its texture's own size or larger, where mipmaps would change nothing: `perTexel` maps
 /// a step of a texel across the texture and one up it to their steps on the screen, in pixels.
 bool isMagnified(const glm::mat2& perTexel) {
@@ -400,17 +406,20 @@ void DrawList::addQuad(const Mesh& mesh, const Mat4& toScreen, const Paint& pain
     Batch batch{place.texture, place.texture->revision(), paint.cutoff, 0};
     const auto firstVertex = static_cast<std::uint32_t>(vertexList.size());
     bool trimmed = false;
-    if (known.uvAxes && isParallelogram(corners))
-        batch.texelLevel = static_cast<std::int8_t>(alignToPixels(known, texture, corners));
-    if (batch.texelLevel != noTexelLevel) {
-        meshLow = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
-        meshHigh = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
-    }
-    const Vec2 across = corners[1] - corners[0], up = corners[3] - corners[0];
     if (known.uvAxes && isParallelogram(corners)) {
-        const glm::mat2 edges(across, up);
+        // Pixels for a step of a texel across the texture and one up it. Aligning the corners moves
+        // them by a fraction of a pixel, too little to change whether the quad is magnified.
+        const glm::mat2 perTexel =
+            glm::mat2(corners[1] - corners[0], corners[3] - corners[0]) * known.texelSteps;
+        batch.magnified = isMagnified(perTexel);
+        if (isUpright(perTexel))
+            batch.texelLevel = static_cast<std::int8_t>(alignToPixels(known, texture, perTexel, corners));
+        if (batch.texelLevel != noTexelLevel) {
+            meshLow = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
+            meshHigh = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
+        }
+        const glm::mat2 edges(corners[1] - corners[0], corners[3] - corners[0]);
         const float share = shareOf(corners[0], corners[1], corners[3]);
-        batch.magnified = isMagnified(edges * known.texelSteps);
         trimmed = isWorthTrimming(place, share);
         if (trimmed) {
             const Mapping mapping{corners[0], known.uvAxes->corner, edges * known.uvAxes->inverse};
@@ -446,17 +455,17 @@ void DrawList::addQuad(const Mesh& mesh, const Mat4& toScreen, const Paint& pain
     ++meshCount;
 }
 
-int DrawList::alignToPixels(const KnownQuad& known, const Texture& texture, std::array<Vec2, 4>& corners) {
-    const glm::mat2 perTexel = glm::mat2(corners[1] - corners[0], corners[3] - corners[0]) * known.texelSteps;
-    // Upright or mirrored, each texel a pixel, or half of one or a quarter, where a level of mipmaps
-    // has a texel for each pixel.
+int DrawList::alignToPixels(const KnownQuad& known, const Texture& texture, const glm::mat2& perTexel,
+                            std::array<Vec2, 4>& corners) {
+    // Each texel a pixel, or half of one or a quarter, where a level of mipmaps has a texel for each
+    // pixel.
     const auto isNear = [](float step, float size) { return std::abs(std::abs(step) - size) < 1e-3f; };
+    constexpr std::array<float, mostTexelLevel + 1> texelSides{1.0f, 0.5f, 0.25f};
     int level = 0;
-    while (level < mostTexelLevel && !isNear(perTexel[0][0], std::ldexp(1.0f, -level)))
+    while (level < mostTexelLevel && !isNear(perTexel[0][0], texelSides[level]))
         ++level;
-    const float texelSide = std::ldexp(1.0f, -level);
-    if (!isNear(perTexel[0][0], texelSide) || !isNear(perTexel[1][1], texelSide) ||
-        !isNear(perTexel[0][1], 0) || !isNear(perTexel[1][0], 0))
+    const float texelSide = texelSides[level];
+    if (!isNear(perTexel[0][0], texelSide) || !isNear(perTexel[1][1], texelSide))
         return noTexelLevel;
     // The page must hold the frame texel for texel, and its level must halve the texels of its level 0
     // exactly: each side of the page a whole number of the level's texels, as GL's sizes of its levels
@@ -466,7 +475,7 @@ int DrawList::alignToPixels(const KnownQuad& known, const Texture& texture, std:
     const auto isWhole = [](Vec2 point) {
         return glm::all(glm::lessThan(glm::abs(point - glm::round(point)), Vec2(1e-3f)));
     };
-    const float levelTexels = std::ldexp(1.0f, level);
+    const float levelTexels = 1 / texelSide;
     if (!isWhole(place.scale * pageSize - texture.size()) || !isWhole(place.offset * pageSize) ||
         !isWhole(pageSize / levelTexels) || (level > 0 && !place.texture->hasMipmaps))
         return noTexelLevel;

@@ -194,11 +194,13 @@ private:
         std::optional<Trim> trim; ///< None until it is cut, and again when the frame changes.
     };
 
-    /// Where a quad is drawn upright or mirrored at its texture's own size, or at a half or a quarter
-    /// of it, moves its corners by up to half a pixel so that the texels of that level of mipmaps fall
-    /// on the pixels, and returns the level; else `Batch::noTexelLevel`. A picture drawn so loses
-    /// nothing, and is read from its nearest texels alone.
-    static int alignToPixels(const KnownQuad& known, const Texture& texture, std::array<Vec2, 4>& corners);
+    /// Where a quad drawn upright or mirrored is drawn at its texture's own size, or at a half or a
+    /// quarter of it, moves its corners by up to half a pixel so that the texels of that level of
+    /// mipmaps fall on the pixels, and returns the level; else `Batch::noTexelLevel`. A picture drawn
+    /// so loses nothing, and is read from its nearest texels alone. `perTexel` maps a step of a texel
+    /// across the texture and one up it to pixels.
+    static int alignToPixels(const KnownQuad& known, const Texture& texture, const glm::mat2& perTexel,
+                             std::array<Vec2, 4>& corners);
     /// Any other mesh in front of the screen; the tint is premultiplied.
     void addAnyMesh(const Mesh& mesh, const Mat4& toScreen, const Paint& paint, Pixel tint);
     /// A mesh with a texture whose triangles are those of `Mesh::quad`; the tint is premultiplied.
