@@ -548,7 +548,7 @@ void DrawList::trimQuad(KnownQuad& known, const Mapping& mapping, const Texture&
     const Pixel tint = corners[0].tint;
     // The cut lies in the texture: of the quad's place it takes only whether the quad stands upright.
     const bool upright = mapping.axes[0][1] == 0 && mapping.axes[1][0] == 0;
-    std::optional<KnownQuad::Trim>& trim = known.trim;
+    std::unique_ptr<KnownQuad::Trim>& trim = known.trim;
     const bool sameCut =
         trim && trim->mayBeSolid == mayBeSolid && trim->solidInset == solidInset && trim->upright == upright;
     if (sameCut) {
@@ -568,7 +568,7 @@ void DrawList::trimQuad(KnownQuad& known, const Mapping& mapping, const Texture&
         return;
     }
     if (!trim)
-        trim.emplace();
+        trim = std::make_unique<KnownQuad::Trim>();
     std::ranges::transform(corners, trim->corners.begin(), &Vertex::position);
     trim->tint = tint;
     trim->mayBeSolid = mayBeSolid;
@@ -599,10 +599,22 @@ void DrawList::sortByDepth() {
         std::iota(depthOrder.begin(), depthOrder.end(), 0u);
         std::ranges::sort(depthOrder, before);
     }
-    sortedPieces.clear();
-    for (const std::uint32_t index : depthOrder)
-        sortedPieces.push_back(pieces[index]);
-    pieces.swap(sortedPieces);
+    // In place, one cycle of the order at a time, so that each piece is moved once within memory
+    // that the frame has already touched, rather than copied out to a second list.
+    // A place that has its piece points at itself.
+    unplaced = depthOrder;
+    for (std::uint32_t start = 0; start < unplaced.size(); ++start) {
+        if (unplaced[start] == start)
+            continue;
+        const Piece first = pieces[start];
+        std::uint32_t to = start;
+        for (std::uint32_t from = unplaced[to]; from != start; to = from, from = unplaced[to]) {
+            pieces[to] = pieces[from];
+            unplaced[to] = to;
+        }
+        pieces[to] = first;
+        unplaced[to] = to;
+    }
 }
 
 void DrawList::finish(Stillness* stillness) {
@@ -673,7 +685,7 @@ void DrawList::listRegions() {
             continue;
         // Which thing lies just below tells a change of order. How it looks does not matter here: where
         // it changes, its own regions are painted again, with whatever lies in front of it there.
-        regionList.push_back({mix(piece.fingerprint, below), piece.low, piece.high});
+        regionList.push_back({mix(piece.fingerprint, below), piece.batch.low, piece.batch.high});
         below = piece.owner != 0 ? piece.owner : piece.fingerprint;
     }
 }
@@ -714,7 +726,7 @@ void DrawList::findStillLayer(Stillness& stillness) {
             close(i);
             run.firstPiece = next;
         } else {
-            const Vec2 low = piece.low, high = piece.high;
+            const Vec2 low = piece.batch.low, high = piece.batch.high;
             const Vec2 size = glm::max(high - low, Vec2(0));
             run.low = glm::min(run.low, low);
             run.high = glm::max(run.high, high);
@@ -745,11 +757,12 @@ void DrawList::findStillLayer(Stillness& stillness) {
                 static_cast<int>(indexList.size()),
                 static_cast<int>(firstVertex),
                 4,
+                false,
                 Batch{nullptr, 0, 0, 6, true, false, true, 0}};
     // Its region is known by what it shows, so that a picture whose layer changes paints it again.
     shown.fingerprint = stillLayer.key;
-    shown.low = glm::max(low, Vec2(0));
-    shown.high = glm::min(Vec2(stillLayer.high), screen);
+    shown.batch.low = glm::max(low, Vec2(0));
+    shown.batch.high = glm::min(Vec2(stillLayer.high), screen);
     for (const std::uint16_t index : quad.triangles)
         indexList.push_back(firstVertex + index);
     pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(best.endPiece), shown);
@@ -937,11 +950,12 @@ void DrawList::addPiece(float depth, int firstVertex, std::size_t firstIndex, co
     if (indexList.size() == firstIndex)
         return;
     // The mesh's box holds what its shape keeps of it.
-    pieces.push_back({depth, meshCount, static_cast<int>(firstIndex), firstVertex,
-                      static_cast<int>(vertexList.size()) - firstVertex, batch, false, fingerprint,
-                      std::bit_cast<std::uintptr_t>(owner), glm::max(meshLow, Vec2(0)),
-                      glm::min(meshHigh, screen)});
-    pieces.back().batch.indexCount = static_cast<int>(indexList.size() - firstIndex);
+    Piece& piece = pieces.emplace_back(depth, meshCount, static_cast<int>(firstIndex), firstVertex,
+                                       static_cast<int>(vertexList.size()) - firstVertex, false, batch,
+                                       fingerprint, std::bit_cast<std::uintptr_t>(owner));
+    piece.batch.indexCount = static_cast<int>(indexList.size() - firstIndex);
+    piece.batch.low = glm::max(meshLow, Vec2(0));
+    piece.batch.high = glm::min(meshHigh, screen);
 }
 
 void DrawList::setDepths() {
@@ -975,6 +989,6 @@ void DrawList::append(const Piece& piece, std::vector<Batch>& batches) {
     } else {
         last = &batches.emplace_back(batch);
     }
-    last->low = {std::min(last->low.x, piece.low.x), std::min(last->low.y, piece.low.y)};
-    last->high = {std::max(last->high.x, piece.high.x), std::max(last->high.y, piece.high.y)};
+    last->low = {std::min(last->low.x, batch.low.x), std::min(last->low.y, batch.low.y)};
+    last->high = {std::max(last->high.x, batch.high.x), std::max(last->high.y, batch.high.y)};
 }

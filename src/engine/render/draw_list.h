@@ -153,12 +153,12 @@ private:
         int mesh; ///< Counts the meshes in the order they were added.
         int firstIndex;
         int firstVertex, vertexCount;
-        Batch batch;
         bool inLayer = false;
+        /// Its box is the mesh's on the screen, which starts that of the batch that it joins.
+        Batch batch;
         /// Of its mesh.
         std::uint64_t fingerprint = 0;
         std::uintptr_t owner = 0; ///< Of its mesh, or 0.
-        Point low{}, high{};      ///< The mesh's box on the screen.
     };
     // Sorting moves every piece in each picture.
     static_assert(std::is_trivially_copyable_v<Piece>);
@@ -169,10 +169,10 @@ private:
         std::array<Vec2, 4> uvs{}; ///< The mesh's own.
         const Texture* texture = nullptr;
         std::uint64_t revision = 0; ///< Of the texture.
-        int layout = -1;            ///< Of the frame cache.
         FrameCache::Place place;
         std::array<Vec2, 4> placedUvs{}; ///< On the place's texture.
         std::optional<UvAxes> uvAxes;    ///< None when they are no parallelogram.
+        int layout = -1;                 ///< Of the frame cache.
         /// A step of a texel across the texture and one up it, in the quad's own axes.
         glm::mat2 texelSteps{1};
         std::uint64_t fingerprint = 0; ///< Of the place's texture and the placed coordinates.
@@ -191,7 +191,9 @@ private:
             /// Counted from its first vertex.
             std::vector<std::uint32_t> shapeIndices, solidIndices;
         };
-        std::optional<Trim> trim; ///< None until it is cut, and again when the frame changes.
+        /// None until it is cut, and again when the frame changes. Apart, since every picture reads
+        /// the rest of the quads' in turn, and few are ever cut.
+        std::unique_ptr<Trim> trim;
     };
 
     /// Where a quad drawn upright or mirrored is drawn at its texture's own size, or at a half or a
@@ -251,7 +253,7 @@ private:
     std::vector<std::uint32_t> spareIndices; ///< Room for the sorting.
     std::size_t placedIndices = 0;           ///< Of those, by `append`.
     std::vector<std::uint32_t> depthOrder;   ///< Of the pieces, by depth, in the last sorting.
-    std::vector<Piece> sortedPieces;         ///< Room for putting them in that order.
+    std::vector<std::uint32_t> unplaced;     ///< Room for putting them in that order.
     std::vector<std::uint32_t> shapeIndices, solidIndices;
     std::vector<Rect> solids;       ///< Room for those of a frame, narrowed.
     std::vector<Piece> solidPieces; ///< Room for ordering the opaque ones.

@@ -30,8 +30,7 @@ GlPainter& painter() {
 /// several at once instead of waiting for each in turn; for an object that went away it fetches in
 /// vain.
 struct Whereabouts {
-    const void* object = nullptr;
-    std::size_t busyBytes = 0; ///< Of the object.
+    const Object* object = nullptr;
     const void* components = nullptr;
     const void* renderer = nullptr;
     const void* filter = nullptr;
@@ -45,7 +44,8 @@ constexpr std::size_t visitsAhead = 8;
 std::vector<Whereabouts> lastVisits, visits;
 
 void prefetchVisit(const Whereabouts& place) {
-    prefetch(place.object, place.busyBytes);
+    if (place.object)
+        prefetch(place.object, place.object->busyBytes());
     prefetch(place.components);
     if (place.renderer) {
         prefetch(place.renderer, sizeof(MeshRenderer));
@@ -58,7 +58,6 @@ void prefetchVisit(const Whereabouts& place) {
 
 void addObject(DrawList& list, const Object& object, const Mat4& worldToScreen, Whereabouts& place) {
     place.object = &object;
-    place.busyBytes = object.busyBytes();
     place.components = object.componentMemory();
     MeshRenderer* renderer = object.get<MeshRenderer>().get();
     const MeshFilter* filter = renderer && renderer->isRunning() ? renderer->meshFilter() : nullptr;
