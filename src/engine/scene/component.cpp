@@ -28,6 +28,10 @@ void Component::destroy() {
     World::get().bury(host->release(*this));
 }
 
+void Component::eachFrame() {
+    stepsIdly = true;
+}
+
 float Component::now() const {
     return host->now();
 }

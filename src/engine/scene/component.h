@@ -51,8 +51,10 @@ protected:
     virtual void whenEnabled() {}
     /// Once, after the first `whenEnabled` and before the object is next stepped or drawn.
     virtual void whenStarted() {}
-    /// From the frame after the component was enabled.
-    virtual void eachFrame() {}
+    /// From the frame after the component was enabled. A class that has nothing to do each frame
+    /// leaves it alone, and is stepped no more once this one has been called: an override never calls
+    /// it.
+    virtual void eachFrame();
     virtual void whenDisabled() {}
     virtual void whenDestroyed() {}
 
@@ -90,6 +92,7 @@ private:
     bool announcedOn = false;
     bool startDone = false;
     bool destroyBegun = false;
+    bool stepsIdly = false; ///< Its `eachFrame` is this class's own, which does nothing.
 };
 
 /// A class that lists itself with `COMPONENT`, rather than inheriting its base's listing.

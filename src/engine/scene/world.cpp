@@ -36,8 +36,9 @@ void World::startPending() {
 
 void World::step(StepGroup group) {
     const int frame = Time::frame();
-    const std::vector<Component*>& stepping = steppers[static_cast<int>(group)];
+    std::vector<Component*>& stepping = steppers[static_cast<int>(group)];
     const std::size_t count = stepping.size();
+    bool foundIdle = false;
     for (std::size_t i = 0; i < count; ++i) {
         // Components and their objects lie scattered in memory, so each is asked for a few steps
         // ahead, while others are stepped; the object only where its component runs. The memory
@@ -50,9 +51,15 @@ void World::step(StepGroup group) {
         Component* component = stepping[i];
         if (!component->isRunning() || component->enabledInFrame == frame)
             continue;
-        if (!component->object().isHeld() || component->stepsWhileHeld())
+        if (!component->object().isHeld() || component->stepsWhileHeld()) {
             guarded(component->object(), [component] { component->eachFrame(); });
+            foundIdle = foundIdle || component->stepsIdly;
+        }
     }
+    // Most components, such as those that draw, have nothing to do each frame; stepping them would
+    // only fetch their memory. The destroyed ones are still there to be asked.
+    if (foundIdle)
+        std::erase_if(stepping, [](const Component* component) { return component->stepsIdly; });
 }
 
 void World::destroyDeferred() {

@@ -3,6 +3,8 @@
 #include "engine/scene/scene.h"
 #include "support/stage.h"
 
+#include <ranges>
+
 using testing::ElementsAre;
 
 REGISTER_COMPONENT(Probe);
@@ -23,9 +25,16 @@ public:
 /// A subclass that does not list itself, so only a cast can tell it.
 class QuietProbe : public LoudProbe {};
 
+/// Has nothing to do each frame.
+class Stone : public Component {
+public:
+    COMPONENT(Stone, Component)
+};
+
 } // namespace
 
 REGISTER_COMPONENT(LoudProbe);
+REGISTER_COMPONENT(Stone);
 
 namespace {
 
@@ -52,6 +61,22 @@ TEST(Hooks, WhatAStepMakesStartsBeforeTheDrawingAndStepsInTheNextFrame) {
     EXPECT_EQ(Probe::diary.back(), "made started");
     runFrames();
     EXPECT_EQ(Probe::diary.back(), "made step");
+}
+
+TEST(Hooks, WhatHasNothingToDoEachFrameLeavesTheOthersSteppingInTheirOrder) {
+    Object::create("stone")->add<Stone>();
+    makeProbe("a")->object().add<Stone>();
+    const auto quiet = Object::create("quiet")->add<QuietProbe>();
+    runFrames(2);
+    quiet->setEnabled(false);
+    runFrames();
+    quiet->setEnabled(true);
+    runFrames();
+    auto steps =
+        Probe::diary | std::views::filter([](const std::string& entry) { return entry.ends_with("step"); });
+    EXPECT_THAT(
+        std::vector(steps.begin(), steps.end()),
+        ElementsAre("a step", "quiet step", "a step", "quiet step", "a step", "a step", "quiet step"));
 }
 
 TEST(Hooks, AnInactiveObjectIsCreatedButWaitsWithTheRest) {
