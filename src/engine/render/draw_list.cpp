@@ -601,7 +601,6 @@ void DrawList::sortByDepth() {
     }
     // In place, one cycle of the order at a time, so that each piece is moved once within memory
     // that the frame has already touched, rather than copied out to a second list.
-    // A place that has its piece points at itself.
     unplaced = depthOrder;
     for (std::uint32_t start = 0; start < unplaced.size(); ++start) {
         if (unplaced[start] == start)

@@ -253,7 +253,9 @@ private:
     std::vector<std::uint32_t> spareIndices; ///< Room for the sorting.
     std::size_t placedIndices = 0;           ///< Of those, by `append`.
     std::vector<std::uint32_t> depthOrder;   ///< Of the pieces, by depth, in the last sorting.
-    std::vector<std::uint32_t> unplaced;     ///< Room for putting them in that order.
+    /// Room for putting them in that order: for each place, the piece that is to come there, or the
+    /// place itself once it has its piece.
+    std::vector<std::uint32_t> unplaced;
     std::vector<std::uint32_t> shapeIndices, solidIndices;
     std::vector<Rect> solids;       ///< Room for those of a frame, narrowed.
     std::vector<Piece> solidPieces; ///< Room for ordering the opaque ones.
