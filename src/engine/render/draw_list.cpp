@@ -331,10 +331,10 @@ void DrawList::begin(Vec2 screenSize) {
     pieces.clear();
 }
 
-void DrawList::addMesh(const Mesh& mesh, const Mat4& toScreen, const Paint& paint) {
+void DrawList::addMesh(const Mesh& mesh, const ScreenPlacement& toScreen, const Paint& paint) {
     const std::size_t slot = meshesAdded++;
     const Pixel tint = premultiplied(paint.color);
-    const float depth = toScreen[3].z;
+    const float depth = toScreen.depth;
     const bool inFront = depth >= 0;
     if (!inFront || tint.a == 0 || mesh.triangles.empty())
         return;
@@ -343,8 +343,8 @@ void DrawList::addMesh(const Mesh& mesh, const Mat4& toScreen, const Paint& pain
     addAnyMesh(mesh, toScreen, paint, tint);
 }
 
-void DrawList::addAnyMesh(const Mesh& mesh, const Mat4& toScreen, const Paint& paint, Pixel tint) {
-    const float depth = toScreen[3].z;
+void DrawList::addAnyMesh(const Mesh& mesh, const ScreenPlacement& toScreen, const Paint& paint, Pixel tint) {
+    const float depth = toScreen.depth;
     if (!isWellFormed(mesh))
         throw std::invalid_argument("the mesh's vertices, texture coordinates and triangles do not match");
 
@@ -384,15 +384,12 @@ void DrawList::addAnyMesh(const Mesh& mesh, const Mat4& toScreen, const Paint& p
     ++meshCount;
 }
 
-void DrawList::addQuad(const Mesh& mesh, const Mat4& toScreen, const Paint& paint, Pixel tint,
+void DrawList::addQuad(const Mesh& mesh, const ScreenPlacement& toScreen, const Paint& paint, Pixel tint,
                        std::size_t slot) {
-    // Placed step for step as `addVertices` places them, so that a quad lies where any mesh would.
-    const Vec2 xAxis(toScreen[0]), yAxis(toScreen[1]), zAxis(toScreen[2]), origin(toScreen[3]);
+    // Placed as `addVertices` places them, so that a quad lies where any mesh would.
     std::array<Vec2, 4> corners;
-    for (int i = 0; i < 4; ++i) {
-        const Vec3& local = mesh.vertices[i];
-        corners[i] = origin + xAxis * local.x + yAxis * local.y + zAxis * local.z;
-    }
+    for (int i = 0; i < 4; ++i)
+        corners[i] = toScreen(mesh.vertices[i]);
     const Vec2 low = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
     const Vec2 high = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
     if (!(high.x > 0 && high.y > 0 && low.x < screen.x && low.y < screen.y))
@@ -440,7 +437,7 @@ void DrawList::addQuad(const Mesh& mesh, const Mat4& toScreen, const Paint& pain
         mix(mix(fingerprint, std::bit_cast<std::uint32_t>(paint.cutoff)), std::bit_cast<std::uint32_t>(tint));
     for (const Vec2& corner : corners)
         fingerprint = mix(fingerprint, corner);
-    const float depth = toScreen[3].z;
+    const float depth = toScreen.depth;
     if (trimmed) {
         addTrimmedPieces(depth, firstVertex, batch, paint.owner, fingerprint);
     } else {
@@ -802,8 +799,7 @@ bool DrawList::operator==(const DrawList& other) const {
            vertexList == other.vertexList && indexList == other.indexList && stillLayer == other.stillLayer;
 }
 
-bool DrawList::addVertices(const Mesh& mesh, const Mat4& toScreen, Pixel tint) {
-    const Vec2 xAxis(toScreen[0]), yAxis(toScreen[1]), zAxis(toScreen[2]), origin(toScreen[3]);
+bool DrawList::addVertices(const Mesh& mesh, const ScreenPlacement& toScreen, Pixel tint) {
     Vec2& low = meshLow;
     Vec2& high = meshHigh;
     low = Vec2(std::numeric_limits<float>::max());
@@ -813,8 +809,7 @@ bool DrawList::addVertices(const Mesh& mesh, const Mat4& toScreen, Pixel tint) {
     vertexList.insert(vertexList.end(), count, Vertex{});
     Vertex* vertex = vertexList.data() + first;
     for (std::size_t i = 0; i < count; ++i, ++vertex) {
-        const Vec3 local = mesh.vertices[i];
-        const Vec2 position = origin + xAxis * local.x + yAxis * local.y + zAxis * local.z;
+        const Vec2 position = toScreen(mesh.vertices[i]);
         low = glm::min(low, position);
         high = glm::max(high, position);
         *vertex = {position, 0, mesh.uvs[i], tint};

@@ -3,6 +3,7 @@
 #include "engine/base/polygon.h"
 #include "engine/render/frame_cache.h"
 #include "engine/render/mesh.h"
+#include "engine/render/screen_placement.h"
 
 #include <type_traits>
 
@@ -105,9 +106,9 @@ public:
     void begin(Vec2 screenSize);
     void setBackground(Color color) { backdrop = color; }
 
-    /// The mesh's depth is the z that `toScreen` gives its origin. It is left out when that is
-    /// negative, or when it is off the screen or fully transparent. Throws for a malformed mesh.
-    void addMesh(const Mesh& mesh, const Mat4& toScreen, const Paint& paint);
+    /// The mesh's depth is that of its origin on the screen. It is left out when that is negative, or
+    /// when it is off the screen or fully transparent. Throws for a malformed mesh.
+    void addMesh(const Mesh& mesh, const ScreenPlacement& toScreen, const Paint& paint);
     /// The texture's (0, 0) is its lower left corner.
     void addRect(Rect area, const Paint& paint, Rect textureArea = {0, 0, 1, 1});
     /// Puts what has been added in order, deepest first; equal depths keep their order. What is
@@ -204,9 +205,9 @@ private:
     static int alignToPixels(const KnownQuad& known, const Texture& texture, const glm::mat2& perTexel,
                              std::array<Vec2, 4>& corners);
     /// Any other mesh in front of the screen; the tint is premultiplied.
-    void addAnyMesh(const Mesh& mesh, const Mat4& toScreen, const Paint& paint, Pixel tint);
+    void addAnyMesh(const Mesh& mesh, const ScreenPlacement& toScreen, const Paint& paint, Pixel tint);
     /// A mesh with a texture whose triangles are those of `Mesh::quad`; the tint is premultiplied.
-    void addQuad(const Mesh& mesh, const Mat4& toScreen, const Paint& paint, Pixel tint, std::size_t slot);
+    void addQuad(const Mesh& mesh, const ScreenPlacement& toScreen, const Paint& paint, Pixel tint, std::size_t slot);
     /// Of the screen, for a parallelogram with these corners.
     float shareOf(Vec2 corner, Vec2 next, Vec2 previous) const;
     /// Adds the pieces of a mesh cut to its shape, whose indices `trimToShape` has left.
@@ -220,7 +221,7 @@ private:
     void trimQuad(KnownQuad& known, const Mapping& mapping, const Texture& atlas, std::uint32_t firstVertex,
                   bool mayBeSolid, float solidInset);
     /// False, and nothing added, when all lie beyond one edge of the screen.
-    bool addVertices(const Mesh& mesh, const Mat4& toScreen, Pixel tint);
+    bool addVertices(const Mesh& mesh, const ScreenPlacement& toScreen, Pixel tint);
     /// Replaces the vertices of a rectangle of an atlas's frame, from `firstVertex` on, by those of
     /// its shape, whose triangles go to `shapeIndices`, and of its solid areas, to `solidIndices`.
     /// Those are narrowed by `solidInset` atlas pixels on every side.

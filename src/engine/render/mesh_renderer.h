@@ -2,6 +2,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
+#include "engine/render/screen_placement.h"
 
 /// Paints the mesh of the object's `MeshFilter` while it is enabled. The object's own material is
 /// the shared one with whatever is set here in place of its values.
@@ -38,10 +39,10 @@ public:
     /// or its depth has changed. What drifts, sways or breathes by a fraction of a pixel a frame then
     /// needs no painting again in most frames, and nobody can see the difference. Called once a
     /// picture: a place given twice in a row counts as one where it has come to rest.
-    const Mat4& placeOnScreen(const Mat4& toScreen, const Mesh& mesh);
+    const ScreenPlacement& placeOnScreen(const ScreenPlacement& toScreen, const Mesh& mesh);
 
 private:
     Ref<MeshFilter> filter;
-    std::optional<Mat4> shownToScreen; ///< Where the mesh was drawn last.
-    Mat4 lastToScreen{0};              ///< Where it was when it was last drawn.
+    std::optional<ScreenPlacement> shownToScreen; ///< Where the mesh was drawn last.
+    ScreenPlacement lastToScreen;                 ///< Where it was when it was last drawn.
 };

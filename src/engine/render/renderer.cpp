@@ -69,7 +69,7 @@ void addObject(DrawList& list, const Object& object, const Mat4& worldToScreen, 
     place.vertices = mesh->vertices.data();
     place.uvs = mesh->uvs.data();
     place.triangles = mesh->triangles.data();
-    list.addMesh(*mesh, renderer->placeOnScreen(worldToScreen * object.matrix(), *mesh),
+    list.addMesh(*mesh, renderer->placeOnScreen({worldToScreen, object.matrix()}, *mesh),
                  {renderer->texture().get(), renderer->color(), renderer->cutoff(), renderer});
 }
 
