@@ -441,12 +441,17 @@ void DrawList::addQuad(const Mesh& mesh, const ScreenPlacement& toScreen, const 
     if (trimmed) {
         addTrimmedPieces(depth, firstVertex, batch, paint.owner, fingerprint);
     } else {
-        // Built in place: a vertex built apart and then copied costs twice as much.
-        for (int i = 0; i < 4; ++i)
-            vertexList.emplace_back(corners[i], 0.0f, known.placedUvs[i], tint);
+        // Each list grows once for the quad, not once for each vertex and index.
+        const std::array<Vertex, 4> quad{{{corners[0], 0, known.placedUvs[0], tint},
+                                          {corners[1], 0, known.placedUvs[1], tint},
+                                          {corners[2], 0, known.placedUvs[2], tint},
+                                          {corners[3], 0, known.placedUvs[3], tint}}};
+        vertexList.insert(vertexList.end(), quad.begin(), quad.end());
         const std::size_t firstIndex = indexList.size();
-        for (const std::uint16_t index : quadTriangles)
-            indexList.push_back(firstVertex + index);
+        std::array<std::uint32_t, std::size(quadTriangles)> indices;
+        std::ranges::transform(quadTriangles, indices.begin(),
+                               [firstVertex](std::uint16_t corner) { return firstVertex + corner; });
+        indexList.insert(indexList.end(), indices.begin(), indices.end());
         addPiece(depth, static_cast<int>(firstVertex), firstIndex, batch, paint.owner, fingerprint);
     }
     ++meshCount;
@@ -647,7 +652,9 @@ void DrawList::finish(Stillness* stillness) {
         return count;
     };
     const auto isBlended = [](const Piece& piece) { return !piece.batch.opaque && !piece.inLayer; };
-    if (batchesOf(solidPieces) + batchesOf(pieces | std::views::filter(isBlended)) > mostDrawCallsFrontToBack)
+    // Of one opaque piece or none, every order is the same.
+    if (solidPieces.size() > 1 &&
+        batchesOf(solidPieces) + batchesOf(pieces | std::views::filter(isBlended)) > mostDrawCallsFrontToBack)
         std::ranges::stable_sort(solidPieces, [](const Piece& a, const Piece& b) {
             return std::tie(a.batch.texture, a.batch.cutoff, a.batch.magnified, a.batch.texelLevel) <
                    std::tie(b.batch.texture, b.batch.cutoff, b.batch.magnified, b.batch.texelLevel);
@@ -943,13 +950,20 @@ void DrawList::addPiece(float depth, int firstVertex, std::size_t firstIndex, co
                         const void* owner, std::uint64_t fingerprint) {
     if (indexList.size() == firstIndex)
         return;
-    // The mesh's box holds what its shape keeps of it.
-    Piece& piece = pieces.emplace_back(depth, meshCount, static_cast<int>(firstIndex), firstVertex,
-                                       static_cast<int>(vertexList.size()) - firstVertex, false, batch,
-                                       fingerprint, std::bit_cast<std::uintptr_t>(owner));
+    Piece piece{depth,
+                meshCount,
+                static_cast<int>(firstIndex),
+                firstVertex,
+                static_cast<int>(vertexList.size()) - firstVertex,
+                false,
+                batch,
+                fingerprint,
+                std::bit_cast<std::uintptr_t>(owner)};
     piece.batch.indexCount = static_cast<int>(indexList.size() - firstIndex);
+    // The mesh's box holds what its shape keeps of it.
     piece.batch.low = glm::max(meshLow, Vec2(0));
     piece.batch.high = glm::min(meshHigh, screen);
+    pieces.push_back(piece);
 }
 
 void DrawList::setDepths() {
