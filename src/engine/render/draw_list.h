@@ -207,7 +207,8 @@ private:
     /// Any other mesh in front of the screen; the tint is premultiplied.
     void addAnyMesh(const Mesh& mesh, const ScreenPlacement& toScreen, const Paint& paint, Pixel tint);
     /// A mesh with a texture whose triangles are those of `Mesh::quad`; the tint is premultiplied.
-    void addQuad(const Mesh& mesh, const ScreenPlacement& toScreen, const Paint& paint, Pixel tint, std::size_t slot);
+    void addQuad(const Mesh& mesh, const ScreenPlacement& toScreen, const Paint& paint, Pixel tint,
+                 std::size_t slot);
     /// Of the screen, for a parallelogram with these corners.
     float shareOf(Vec2 corner, Vec2 next, Vec2 previous) const;
     /// Adds the pieces of a mesh cut to its shape, whose indices `trimToShape` has left.
