@@ -622,8 +622,7 @@ void DrawList::finish(Stillness* stillness) {
     stillLayer = {};
     if (stillness)
         findStillLayer(*stillness);
-    listRegions();
-    setDepths();
+    setDepthsAndListRegions();
     batchList.clear();
     layerBatches.clear();
     // Each piece's indices are placed once, in the order of drawing.
@@ -666,7 +665,7 @@ void DrawList::finish(Stillness* stillness) {
         if (!piece.batch.opaque && !piece.inLayer)
             append(piece, batchList);
     // The layer is painted over nothing, in order; an opaque piece there covers its own edge.
-    for (const Piece& piece : pieces)
+    for (const Piece& piece : stillLayer.key != 0 ? std::span(pieces) : std::span<Piece>())
         if (piece.inLayer) {
             Piece blended = piece;
             blended.batch.opaque = false;
@@ -675,22 +674,6 @@ void DrawList::finish(Stillness* stillness) {
     stillLayer.batches = layerBatches;
     spareIndices.resize(placedIndices);
     indexList.swap(spareIndices);
-}
-
-void DrawList::listRegions() {
-    regionList.clear();
-    std::uint64_t below = 0;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const Piece& piece = pieces[i];
-        const bool startsMesh =
-            i == 0 || pieces[i - 1].mesh != piece.mesh || pieces[i - 1].inLayer != piece.inLayer;
-        if (!startsMesh || piece.inLayer)
-            continue;
-        // Which thing lies just below tells a change of order. How it looks does not matter here: where
-        // it changes, its own regions are painted again, with whatever lies in front of it there.
-        regionList.push_back({mix(piece.fingerprint, below), piece.batch.low, piece.batch.high});
-        below = piece.owner != 0 ? piece.owner : piece.fingerprint;
-    }
 }
 
 void DrawList::findStillLayer(Stillness& stillness) {
@@ -966,18 +949,28 @@ void DrawList::addPiece(float depth, int firstVertex, std::size_t firstIndex, co
     pieces.push_back(piece);
 }
 
-void DrawList::setDepths() {
-    // Each mesh's pieces lie together, in the order of drawing.
-    int rank = 0, lastMesh = -1;
+void DrawList::setDepthsAndListRegions() {
+    regionList.clear();
+    std::uint64_t below = 0;
+    int rank = 0;
     const float step = 1.0f / static_cast<float>(meshCount + 1);
+    // Each mesh's pieces lie together, in the order of drawing.
+    const Piece* last = nullptr;
     for (const Piece& piece : pieces) {
-        if (piece.mesh != lastMesh) {
-            lastMesh = piece.mesh;
+        const bool nextMesh = !last || last->mesh != piece.mesh;
+        const bool startsRegion = nextMesh || last->inLayer != piece.inLayer;
+        last = &piece;
+        if (nextMesh)
             ++rank;
-        }
         const float depth = 1 - static_cast<float>(rank) * step;
         for (Vertex& vertex : std::span(vertexList).subspan(piece.firstVertex, piece.vertexCount))
             vertex.depth = depth;
+        if (!startsRegion || piece.inLayer)
+            continue;
+        // Which thing lies just below tells a change of order. How it looks does not matter here: where
+        // it changes, its own regions are painted again, with whatever lies in front of it there.
+        regionList.push_back({mix(piece.fingerprint, below), piece.batch.low, piece.batch.high});
+        below = piece.owner != 0 ? piece.owner : piece.fingerprint;
     }
 }
 

@@ -232,7 +232,6 @@ private:
     void addPiece(float depth, int firstVertex, std::size_t firstIndex, const Batch& batch, const void* owner,
                   std::uint64_t fingerprint);
     void append(const Piece& piece, std::vector<Batch>& batches);
-    void listRegions();
     /// Chooses the longest run of meshes that have kept still, if it saves painting, and puts a
     /// piece that shows the layer before them.
     void findStillLayer(Stillness& stillness);
@@ -240,8 +239,8 @@ private:
     /// have theirs, after the piece that shows it.
     void showOpaqueLayer(std::size_t firstPiece, std::size_t endPiece, const Piece& shown);
 
-    /// Sets each vertex's depth from its mesh's place among all.
-    void setDepths();
+    /// Sets each vertex's depth from its mesh's place among all, and lists the regions.
+    void setDepthsAndListRegions();
 
     Vec2 screen;
     Color backdrop;
