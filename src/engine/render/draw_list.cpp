@@ -665,12 +665,13 @@ void DrawList::finish(Stillness* stillness) {
         if (!piece.batch.opaque && !piece.inLayer)
             append(piece, batchList);
     // The layer is painted over nothing, in order; an opaque piece there covers its own edge.
-    for (const Piece& piece : stillLayer.key != 0 ? std::span(pieces) : std::span<Piece>())
-        if (piece.inLayer) {
-            Piece blended = piece;
-            blended.batch.opaque = false;
-            append(blended, layerBatches);
-        }
+    if (stillLayer.key != 0)
+        for (const Piece& piece : pieces)
+            if (piece.inLayer) {
+                Piece blended = piece;
+                blended.batch.opaque = false;
+                append(blended, layerBatches);
+            }
     stillLayer.batches = layerBatches;
     spareIndices.resize(placedIndices);
     indexList.swap(spareIndices);
