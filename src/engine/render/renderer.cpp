@@ -25,14 +25,14 @@ GlPainter& painter() {
     return *openPainter;
 }
 
-/// Where the memory lay that listing an object read. A picture mostly lists the objects of the
-/// last one in the same order, so asking for theirs a few objects ahead lets the processor fetch
-/// several at once instead of waiting for each in turn; for an object that went away it fetches in
-/// vain.
+/// What listing an object found, and where the memory lay that it read. A picture mostly lists the
+/// objects of the last one in the same order, so asking for theirs a few objects ahead lets the
+/// processor fetch several at once instead of waiting for each in turn; for an object that went
+/// away it fetches in vain.
 struct Whereabouts {
     const Object* object = nullptr;
-    const void* components = nullptr;
-    const void* renderer = nullptr;
+    std::uint64_t componentsRevision = 0; ///< Of the object, when `renderer` was found.
+    MeshRenderer* renderer = nullptr;     ///< Its own, running or not; null for none.
     const void* filter = nullptr;
     const void* vertices = nullptr;
     const void* uvs = nullptr;
@@ -42,13 +42,14 @@ struct Whereabouts {
 /// How many objects ahead their memory is asked for.
 constexpr std::size_t visitsAhead = 8;
 std::vector<Whereabouts> lastVisits, visits;
+const Whereabouts unvisited;
 
 void prefetchVisit(const Whereabouts& place) {
     if (place.object)
         prefetch(place.object, place.object->busyBytes());
-    prefetch(place.components);
-    if (place.renderer) {
+    if (place.renderer)
         prefetch(place.renderer, sizeof(MeshRenderer));
+    if (place.filter) {
         prefetch(place.filter, sizeof(MeshFilter));
         prefetch(place.vertices);
         prefetch(place.uvs);
@@ -56,15 +57,24 @@ void prefetchVisit(const Whereabouts& place) {
     }
 }
 
-void addObject(DrawList& list, const Object& object, const Mat4& worldToScreen, Whereabouts& place) {
+/// The object's renderer, which it had in the last picture at the same place in the order while its
+/// components are the same: looking through them would wait for the memory of each in turn.
+MeshRenderer* rendererOf(const Object& object, const Whereabouts& last) {
+    if (last.object == &object && last.componentsRevision == object.componentsRevision())
+        return last.renderer;
+    return object.get<MeshRenderer>().get();
+}
+
+void addObject(DrawList& list, const Object& object, const Mat4& worldToScreen, const Whereabouts& last,
+               Whereabouts& place) {
     place.object = &object;
-    place.components = object.componentMemory();
-    MeshRenderer* renderer = object.get<MeshRenderer>().get();
+    place.componentsRevision = object.componentsRevision();
+    MeshRenderer* renderer = rendererOf(object, last);
+    place.renderer = renderer;
     const MeshFilter* filter = renderer && renderer->isRunning() ? renderer->meshFilter() : nullptr;
     if (!filter)
         return;
     const Mesh* mesh = &filter->mesh;
-    place.renderer = renderer;
     place.filter = filter;
     place.vertices = mesh->vertices.data();
     place.uvs = mesh->uvs.data();
@@ -80,10 +90,12 @@ void addView(DrawList& list, const Camera& camera) {
     const Mat4 worldToScreen = camera.screenMatrix();
     visits.clear();
     World::get().walk(Search::active, [&](const Object& object) {
-        if (const std::size_t ahead = visits.size() + visitsAhead; ahead < lastVisits.size())
-            prefetchVisit(lastVisits[ahead]);
+        const std::size_t index = visits.size();
+        if (index + visitsAhead < lastVisits.size())
+            prefetchVisit(lastVisits[index + visitsAhead]);
+        const Whereabouts& last = index < lastVisits.size() ? lastVisits[index] : unvisited;
         Whereabouts& place = visits.emplace_back();
-        guarded(object, [&] { addObject(list, object, worldToScreen, place); });
+        guarded(object, [&] { addObject(list, object, worldToScreen, last, place); });
     });
     std::swap(visits, lastVisits);
     list.sortByDepth();

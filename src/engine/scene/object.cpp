@@ -7,13 +7,16 @@
 
 namespace {
 int lastInstanceId = 0;
-}
+/// Of the components of all objects; 64 bits never run out.
+std::uint64_t lastRevision = 0;
+} // namespace
 
 void logFailure(const Object& object, const std::exception& failure) {
     Log::error("{}: {}", object.path(), failure.what());
 }
 
-Object::Object(std::string name) : instanceId(++lastInstanceId), ownName(std::move(name)) {}
+Object::Object(std::string name)
+    : revision(++lastRevision), instanceId(++lastInstanceId), ownName(std::move(name)) {}
 
 Ref<Object> Object::create(std::string name, Ref<Object> parent) {
     // The tree owns the object until `destroy` hands it to the world to be freed.
@@ -171,6 +174,7 @@ void Object::inherit(std::vector<Ref<Component>>& affected) {
 
 Component& Object::attach(std::unique_ptr<Component> component) {
     component->host = this;
+    revision = ++lastRevision;
     return *components.emplace_back(std::move(component));
 }
 
@@ -185,6 +189,7 @@ std::unique_ptr<Component> Object::release(Component& component) {
     const auto place = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
     auto released = std::move(*place);
     components.erase(place);
+    revision = ++lastRevision;
     return released;
 }
 

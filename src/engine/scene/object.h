@@ -93,8 +93,9 @@ public:
     /// must not add or remove components.
     template <class T, class Visit>
     void forEach(Visit&& visit) const;
-    /// Where the list of its components lies in memory, for `prefetch`.
-    const void* componentMemory() const { return components.data(); }
+    /// Changes whenever a component is added to the object or taken off it, and no other object
+    /// ever has the same: what was found among its components holds while this stays the same.
+    std::uint64_t componentsRevision() const { return revision; }
     /// How many of its first bytes are read whenever it is stepped or drawn, for `prefetch`.
     std::size_t busyBytes() const {
         return static_cast<std::size_t>(reinterpret_cast<const char*>(&ownLayer) -
@@ -153,6 +154,7 @@ private:
     // What every frame reads comes first, beside the place in space, so that it takes fewer lines
     // of the processor's cache.
     std::vector<std::unique_ptr<Component>> components;
+    std::uint64_t revision; ///< Of the components.
     Hold ownHold = Hold::asParent;
     bool ignoresHold = false;
     bool switchedOn = true;

@@ -200,6 +200,22 @@ TEST_F(Drawing, AMalformedMeshIsLoggedAndSkipped) {
     EXPECT_EQ(log.count("broken"), 1);
 }
 
+TEST_F(Drawing, WhatAnObjectDrawsFollowsItsComponentsFromOnePictureToTheNext) {
+    const Ref<Object> first = square(R"(color: "#ff0000")")->object();
+    EXPECT_EQ(centre(), red);
+    first->get<MeshRenderer>()->destroy();
+    EXPECT_EQ(centre(), blue) << "a renderer taken off, whose memory is still there";
+    runFrames();
+    EXPECT_EQ(centre(), blue) << "and once it is freed";
+    first->add<MeshRenderer>()->setColor({0, 1, 0});
+    EXPECT_EQ(centre(), green) << "another put on";
+
+    first->destroy();
+    runFrames();
+    square(R"(color: "#ffffff")");
+    EXPECT_EQ(centre(), white) << "another object in its place in the tree, maybe in its memory";
+}
+
 TEST_F(Drawing, ACopyHasItsOwnMeshAndColourButSharesTheMaterial) {
     const auto original = square();
     original->material = std::make_shared<Material>();
