@@ -33,7 +33,7 @@ struct Whereabouts {
     const Object* object = nullptr;
     std::uint64_t componentsRevision = 0; ///< Of the object, when `renderer` was found.
     MeshRenderer* renderer = nullptr;     ///< Its own, running or not; null for none.
-    const void* filter = nullptr;
+    const MeshFilter* filter = nullptr;
     const void* vertices = nullptr;
     const void* uvs = nullptr;
     const void* triangles = nullptr;
@@ -57,21 +57,24 @@ void prefetchVisit(const Whereabouts& place) {
     }
 }
 
-/// The object's renderer, which it had in the last picture at the same place in the order while its
-/// components are the same: looking through them would wait for the memory of each in turn.
-MeshRenderer* rendererOf(const Object& object, const Whereabouts& last) {
-    if (last.object == &object && last.componentsRevision == object.componentsRevision())
-        return last.renderer;
-    return object.get<MeshRenderer>().get();
+/// Whether the object is the one listed at the same place in the order in the last picture, with the
+/// same components: then it draws with the same renderer and filter, and looking through its
+/// components again, which waits for the memory of each in turn, would find nothing new.
+bool isAsListed(const Object& object, const Whereabouts& last) {
+    return last.object == &object && last.componentsRevision == object.componentsRevision();
 }
 
 void addObject(DrawList& list, const Object& object, const Mat4& worldToScreen, const Whereabouts& last,
                Whereabouts& place) {
+    const bool known = isAsListed(object, last);
     place.object = &object;
     place.componentsRevision = object.componentsRevision();
-    MeshRenderer* renderer = rendererOf(object, last);
+    MeshRenderer* renderer = known ? last.renderer : object.get<MeshRenderer>().get();
     place.renderer = renderer;
-    const MeshFilter* filter = renderer && renderer->isRunning() ? renderer->meshFilter() : nullptr;
+    if (!renderer || !renderer->isRunning())
+        return;
+    // Not looked for while the renderer was off.
+    const MeshFilter* filter = known && last.filter ? last.filter : renderer->meshFilter();
     if (!filter)
         return;
     const Mesh* mesh = &filter->mesh;
