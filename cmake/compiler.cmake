@@ -17,6 +17,8 @@ if(SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 else()
     add_compile_options(-O2)
+    # Boost's containers check their indices where the standard library's do: under the sanitizers.
+    add_compile_definitions(BOOST_DISABLE_ASSERTS)
 endif()
 
 find_program(MOLD mold)

@@ -9,7 +9,7 @@ void Sprite2D::Redraw() {
 void Sprite2D::setSize(float w, float h) {
     size = {w, h};
     ensureMesh();
-    std::vector<Vec3>& vertices = filter().mesh.vertices;
+    auto& vertices = filter().mesh.vertices;
     const float depth = vertices.front().z;
     vertices = CreateMesh(size, zero, textureCoords).vertices;
     for (Vec3& vertex : vertices)

@@ -64,7 +64,7 @@ constexpr std::uint16_t quadTriangles[] = {0, 1, 2, 0, 2, 3};
 
 /// Four corners whose triangles are those of `Mesh::quad`.
 bool isQuad(const Mesh& mesh) {
-    return mesh.vertices.size() == 4 && std::ranges::equal(mesh.triangles, quadTriangles);
+    return mesh.vertices.size() == 4 && std::ranges::equal(std::span(mesh.triangles), quadTriangles);
 }
 
 /// The texture's side of a quad's mapping, where its coordinates form a parallelogram.

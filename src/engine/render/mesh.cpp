@@ -3,7 +3,7 @@
 namespace {
 
 template <class Point>
-std::vector<Point> cornersOf(Rect area) {
+Mesh::List<Point, 4> cornersOf(Rect area) {
     const float right = area.x + area.width;
     const float top = area.y + area.height;
     return {Point(Vec3{area.x, area.y, 0}), Point(Vec3{area.x, top, 0}), Point(Vec3{right, top, 0}),

@@ -34,9 +34,6 @@ struct Whereabouts {
     std::uint64_t componentsRevision = 0; ///< Of the object, when `renderer` was found.
     MeshRenderer* renderer = nullptr;     ///< Its own, running or not; null for none.
     const MeshFilter* filter = nullptr;
-    const void* vertices = nullptr;
-    const void* uvs = nullptr;
-    const void* triangles = nullptr;
 };
 
 /// How many objects ahead their memory is asked for.
@@ -49,12 +46,8 @@ void prefetchVisit(const Whereabouts& place) {
         prefetch(place.object, place.object->busyBytes());
     if (place.renderer)
         prefetch(place.renderer, sizeof(MeshRenderer));
-    if (place.filter) {
-        prefetch(place.filter, sizeof(MeshFilter));
-        prefetch(place.vertices);
-        prefetch(place.uvs);
-        prefetch(place.triangles);
-    }
+    if (place.filter)
+        prefetch(place.filter, sizeof(MeshFilter)); // With a quad's mesh inside it.
 }
 
 /// Whether the object is the one listed at the same place in the order in the last picture, with the
@@ -79,9 +72,6 @@ void addObject(DrawList& list, const Object& object, const Mat4& worldToScreen, 
         return;
     const Mesh* mesh = &filter->mesh;
     place.filter = filter;
-    place.vertices = mesh->vertices.data();
-    place.uvs = mesh->uvs.data();
-    place.triangles = mesh->triangles.data();
     list.addMesh(*mesh, renderer->placeOnScreen({worldToScreen, object.matrix()}, *mesh),
                  {renderer->texture().get(), renderer->color(), renderer->cutoff(), renderer});
 }

@@ -28,15 +28,15 @@ std::vector<Vec2> strip(Vec2 size) {
 }
 
 template <class Point>
-Point within(const std::vector<Point>& quad, Vec2 share) {
+Point within(std::span<const Point> quad, Vec2 share) {
     return quad[0] + (quad[3] - quad[0]) * share.x + (quad[1] - quad[0]) * share.y;
 }
 
 Mesh cut(const Mesh& quad, const std::vector<Vec2>& outline) {
     Mesh part;
     for (const Vec2& point : outline) {
-        part.vertices.push_back(within(quad.vertices, point));
-        part.uvs.push_back(within(quad.uvs, point));
+        part.vertices.push_back(within<Vec3>(quad.vertices, point));
+        part.uvs.push_back(within<Vec2>(quad.uvs, point));
     }
     for (std::uint16_t last = 2; last < outline.size(); ++last)
         part.triangles.insert(part.triangles.end(), {0, static_cast<std::uint16_t>(last - 1), last});
