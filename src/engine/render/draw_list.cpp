@@ -422,7 +422,7 @@ void DrawList::addQuad(const Mesh& mesh, const ScreenPlacement& toScreen, const 
             const Mapping mapping{corners[0], known.uvAxes->corner, edges * known.uvAxes->inverse};
             // Cut with the texture's own coordinates, and placed afterwards.
             for (int i = 0; i < 4; ++i)
-                vertexList.push_back({corners[i], 0, known.uvs[i], tint});
+                vertexList.push_back({corners[i], unsetDepth, known.uvs[i], tint});
             // Mipmaps reach further into what lies around a solid area.
             trimQuad(known, mapping, texture, firstVertex, tint.a == 255 && share >= leastShareSolid,
                      batch.magnified ? 0 : FrameFile::Shape::mipmappedInset);
@@ -442,10 +442,10 @@ void DrawList::addQuad(const Mesh& mesh, const ScreenPlacement& toScreen, const 
         addTrimmedPieces(depth, firstVertex, batch, paint.owner, fingerprint);
     } else {
         // Each list grows once for the quad, not once for each vertex and index.
-        const std::array<Vertex, 4> quad{{{corners[0], 0, known.placedUvs[0], tint},
-                                          {corners[1], 0, known.placedUvs[1], tint},
-                                          {corners[2], 0, known.placedUvs[2], tint},
-                                          {corners[3], 0, known.placedUvs[3], tint}}};
+        const std::array<Vertex, 4> quad{{{corners[0], unsetDepth, known.placedUvs[0], tint},
+                                          {corners[1], unsetDepth, known.placedUvs[1], tint},
+                                          {corners[2], unsetDepth, known.placedUvs[2], tint},
+                                          {corners[3], unsetDepth, known.placedUvs[3], tint}}};
         vertexList.insert(vertexList.end(), quad.begin(), quad.end());
         const std::size_t firstIndex = indexList.size();
         std::array<std::uint32_t, std::size(quadTriangles)> indices;
@@ -562,7 +562,7 @@ void DrawList::trimQuad(KnownQuad& known, const Mapping& mapping, const Texture&
             std::ranges::transform(corners, trim->corners.begin(), &Vertex::position);
             trim->tint = tint;
             for (Vertex& vertex : trim->vertices)
-                vertex = {mapping(vertex.uv), 0, vertex.uv, tint};
+                vertex = {mapping(vertex.uv), unsetDepth, vertex.uv, tint};
         }
         vertexList.insert(vertexList.end(), trim->vertices.begin(), trim->vertices.end());
         copyMoved(trim->shapeIndices, firstVertex, shapeIndices);
@@ -738,7 +738,7 @@ void DrawList::findStillLayer(Stillness& stillness) {
     const Mesh quad = Mesh::quad({low.x, low.y, size.x, size.y}, {0, 1, 1, -1});
     const auto firstVertex = static_cast<std::uint32_t>(vertexList.size());
     for (std::size_t v = 0; v < quad.vertices.size(); ++v)
-        vertexList.push_back({Vec2(quad.vertices[v]), 0, quad.uvs[v], {255, 255, 255, 255}});
+        vertexList.push_back({Vec2(quad.vertices[v]), unsetDepth, quad.uvs[v], {255, 255, 255, 255}});
     Piece shown{0,
                 pieces[best.endPiece - 1].mesh,
                 static_cast<int>(indexList.size()),
@@ -774,7 +774,7 @@ void DrawList::showOpaqueLayer(std::size_t firstPiece, std::size_t endPiece, con
         for (int v = 0; v < piece.vertexCount; ++v) {
             const Vec2 position = vertexList[piece.firstVertex + v].position;
             const Vec2 uv = (position - low) / size;
-            vertexList.push_back({position, 0, {uv.x, 1 - uv.y}, {255, 255, 255, 255}});
+            vertexList.push_back({position, unsetDepth, {uv.x, 1 - uv.y}, {255, 255, 255, 255}});
         }
         for (int k = 0; k < piece.batch.indexCount; ++k) {
             const std::uint32_t index = indexList[piece.firstIndex + k];
@@ -803,7 +803,7 @@ bool DrawList::addVertices(const Mesh& mesh, const ScreenPlacement& toScreen, Pi
         const Vec2 position = toScreen(mesh.vertices[i]);
         low = glm::min(low, position);
         high = glm::max(high, position);
-        *vertex = {position, 0, mesh.uvs[i], tint};
+        *vertex = {position, unsetDepth, mesh.uvs[i], tint};
     }
     const bool onScreen = high.x > 0 && high.y > 0 && low.x < screen.x && low.y < screen.y;
     if (!onScreen)
@@ -833,7 +833,7 @@ void DrawList::trimToShape(const Mapping& mapping, const Texture& atlas, const F
         const auto first = static_cast<std::uint32_t>(vertexList.size());
         for (const Vec2& point : polygon) {
             const Vec2 uv = toUv(point);
-            vertexList.push_back({mapping(uv), 0, uv, tint});
+            vertexList.push_back({mapping(uv), unsetDepth, uv, tint});
         }
         for (std::uint32_t i = 2; i < polygon.size(); ++i)
             indices.insert(indices.end(), {first, first + i - 1, first + i});
@@ -892,7 +892,7 @@ void DrawList::trimToShape(const Mapping& mapping, const Texture& atlas, const F
             const auto first = static_cast<std::uint32_t>(vertexList.size());
             for (const Vec2& point : polygon) {
                 const Vec2 uv = toUv(point);
-                vertexList.push_back({mapping(uv), 0, uv, tint});
+                vertexList.push_back({mapping(uv), unsetDepth, uv, tint});
             }
             const auto sides = static_cast<std::uint32_t>(polygon.size() - 1);
             for (std::uint32_t side = 0; side < sides; ++side)
@@ -955,6 +955,12 @@ void DrawList::setDepthsAndListRegions() {
     std::uint64_t below = 0;
     int rank = 0;
     const float step = 1.0f / static_cast<float>(meshCount + 1);
+    // Only the depth test reads the depths, and only a picture with opaque batches is painted with it.
+    // Without them the vertices keep the depth they were made with, and are not visited again: in
+    // the order of drawing they lie scattered, and they no longer fit in the caches once all are made.
+    const bool depthTested =
+        meshCount <= mostMeshesInDepth &&
+        std::ranges::any_of(pieces, [](const Piece& piece) { return piece.batch.opaque && !piece.inLayer; });
     // Each mesh's pieces lie together, in the order of drawing.
     const Piece* last = nullptr;
     for (const Piece& piece : pieces) {
@@ -964,8 +970,9 @@ void DrawList::setDepthsAndListRegions() {
         if (nextMesh)
             ++rank;
         const float depth = 1 - static_cast<float>(rank) * step;
-        for (Vertex& vertex : std::span(vertexList).subspan(piece.firstVertex, piece.vertexCount))
-            vertex.depth = depth;
+        if (depthTested)
+            for (Vertex& vertex : std::span(vertexList).subspan(piece.firstVertex, piece.vertexCount))
+                vertex.depth = depth;
         if (!startsRegion || piece.inLayer)
             continue;
         // Which thing lies just below tells a change of order. How it looks does not matter here: where

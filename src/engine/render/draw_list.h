@@ -40,6 +40,9 @@ public:
         Pixel tint; ///< Premultiplied.
         bool operator==(const Vertex&) const = default;
     };
+    /// The depth of a vertex until its mesh's place in the order is known, which a picture painted
+    /// without the depth test never needs: within the range, where no painter cuts a triangle off.
+    static constexpr float unsetDepth = 0.5f;
 
     /// A point of the screen, in pixels, kept as two plain numbers. Unlike a `Vec2`, to which the
     /// build gives constructors of its own, it copies as bytes do, and so do the lists that hold it.
