@@ -622,6 +622,11 @@ void DrawList::finish(Stillness* stillness) {
     stillLayer = {};
     if (stillness)
         findStillLayer(*stillness);
+    // Too many meshes for the depth buffer to tell apart are all blended; an opaque part then covers
+    // its own edge, which changes nothing.
+    if (meshCount > mostMeshesInDepth)
+        for (Piece& piece : pieces)
+            piece.batch.opaque = false;
     setDepthsAndListRegions();
     batchList.clear();
     layerBatches.clear();
@@ -630,14 +635,7 @@ void DrawList::finish(Stillness* stillness) {
     placedIndices = 0;
     // The opaque ones front to back: the depth test keeps the front one.
     solidPieces.clear();
-    // Too many meshes for the depth buffer to tell apart are all blended; an opaque part then covers
-    // its own edge, which changes nothing.
-    if (meshCount > mostMeshesInDepth)
-        for (Piece& piece : pieces)
-            piece.batch.opaque = false;
-    // Those in the layer show through it.
-    std::ranges::copy_if(pieces, std::back_inserter(solidPieces),
-                         [](const Piece& piece) { return piece.batch.opaque && !piece.inLayer; });
+    std::ranges::copy_if(pieces, std::back_inserter(solidPieces), &Piece::isDrawnOpaque);
     // The pieces lie back to front.
     std::ranges::reverse(solidPieces);
     const auto batchesOf = [](auto&& drawn) {
@@ -650,10 +648,10 @@ void DrawList::finish(Stillness* stillness) {
         }
         return count;
     };
-    const auto isBlended = [](const Piece& piece) { return !piece.batch.opaque && !piece.inLayer; };
     // Of one opaque piece or none, every order is the same.
     if (solidPieces.size() > 1 &&
-        batchesOf(solidPieces) + batchesOf(pieces | std::views::filter(isBlended)) > mostDrawCallsFrontToBack)
+        batchesOf(solidPieces) + batchesOf(pieces | std::views::filter(&Piece::isDrawnBlended)) >
+            mostDrawCallsFrontToBack)
         std::ranges::stable_sort(solidPieces, [](const Piece& a, const Piece& b) {
             return std::tie(a.batch.texture, a.batch.cutoff, a.batch.magnified, a.batch.texelLevel) <
                    std::tie(b.batch.texture, b.batch.cutoff, b.batch.magnified, b.batch.texelLevel);
@@ -662,7 +660,7 @@ void DrawList::finish(Stillness* stillness) {
         append(piece, batchList);
     opaqueBatches = static_cast<int>(batchList.size());
     for (const Piece& piece : pieces)
-        if (!piece.batch.opaque && !piece.inLayer)
+        if (piece.isDrawnBlended())
             append(piece, batchList);
     // The layer is painted over nothing, in order; an opaque piece there covers its own edge.
     if (stillLayer.key != 0)
@@ -958,9 +956,7 @@ void DrawList::setDepthsAndListRegions() {
     // Only the depth test reads the depths, and only a picture with opaque batches is painted with it.
     // Without them the vertices keep the depth they were made with, and are not visited again: in
     // the order of drawing they lie scattered, and they no longer fit in the caches once all are made.
-    const bool depthTested =
-        meshCount <= mostMeshesInDepth &&
-        std::ranges::any_of(pieces, [](const Piece& piece) { return piece.batch.opaque && !piece.inLayer; });
+    const bool depthTested = std::ranges::any_of(pieces, &Piece::isDrawnOpaque);
     // Each mesh's pieces lie together, in the order of drawing.
     const Piece* last = nullptr;
     for (const Piece& piece : pieces) {

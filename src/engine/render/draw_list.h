@@ -163,6 +163,9 @@ private:
         /// Of its mesh.
         std::uint64_t fingerprint = 0;
         std::uintptr_t owner = 0; ///< Of its mesh, or 0.
+        /// Unblended, with the depth test; those in the layer show through it.
+        bool isDrawnOpaque() const { return batch.opaque && !inLayer; }
+        bool isDrawnBlended() const { return !batch.opaque && !inLayer; }
     };
     // Sorting moves every piece in each picture.
     static_assert(std::is_trivially_copyable_v<Piece>);
