@@ -5,6 +5,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
 #include "engine/base/random.h"
+#include "engine/render/picture.h"
 #include "flow/cards/menu.h"
 #include "flow/hud/progress_bar.h"
 #include "games/common/show_effect.h"
@@ -18,7 +19,7 @@ REGISTER_COMPONENT(GameSwampJump);
 namespace {
 
 /// The ring, the stars, the bar and the hearts take this much of the screen's top, in units.
-constexpr float hudDepth = 150;
+constexpr float hudDepth = 140;
 
 } // namespace
 
@@ -38,7 +39,7 @@ void GameSwampJump::Init() {
     banks = GetChilds(findWithNameDeep("BANKS"));
     if (finishObject)
         for (const Ref<Object>& onShore : finishObject->children())
-            if (!onShore->get<Burst>() && !inSight(onShore->position().y))
+            if (!onShore->get<Burst>() && !inSight(topOf(*onShore)))
                 SetAlpha(onShore, 0); // Those who wait on the far shore come out of the haze with it.
     initItemsField();
 
@@ -155,7 +156,9 @@ void GameSwampJump::scrollField(int dy) {
     for (const Row& row : itemsField)
         for (const Ref<Object>& cell : row.cells)
             if (cell && dy > 0) {
-                fadeAsItScrolls(cell, itemsDist.y * static_cast<float>(dy));
+                const float by = itemsDist.y * static_cast<float>(dy);
+                const float middle = cell->toWorld(Vec3(0)).y;
+                fadeAsItScrolls(cell, by, middle, middle);
                 scroll(cell, dy);
             }
     for (const Ref<Object>& bank : banks)
@@ -167,19 +170,23 @@ void GameSwampJump::scrollField(int dy) {
         if (finishObject && rows > 0)
             for (const Ref<Object>& onShore : finishObject->children())
                 if (!onShore->get<Burst>())
-                    fadeAsItScrolls(onShore, itemsDist.y * static_cast<float>(rows));
+                    fadeAsItScrolls(onShore, itemsDist.y * static_cast<float>(rows),
+                                    onShore->toWorld(Vec3(0)).y, topOf(*onShore));
         scroll(finishObject, rows);
     }
 }
 
-void GameSwampJump::fadeAsItScrolls(Ref<Object> thing, float by) const {
-    const float from = thing->position().y;
-    const float to = from - by;
+void GameSwampJump::fadeAsItScrolls(Ref<Object> thing, float by, float foot, float top) const {
     const float bottom = -TouchObject::screenSize().y / 2;
-    if (!inSight(from) && inSight(to))
-        tween(thing).fadeTo(1).seconds(jumpTime).ease(Ease::linear);
-    else if (from >= bottom && to < bottom) // Mostly gone below the screen: nothing there to stand on.
+    if (!inSight(top) && inSight(top - by)) // Once it has come to rest, so that it never shows under the HUD.
+        tween(thing).fadeTo(1).delay(jumpTime).seconds(jumpTime).ease(Ease::linear);
+    else if (foot >= bottom && foot - by < bottom) // Mostly gone below the screen: nothing there to stand on.
         tween(thing).fadeTo(0).seconds(jumpTime).ease(Ease::linear);
+}
+
+float GameSwampJump::topOf(const Object& thing) {
+    const auto box = shownBox(thing);
+    return box ? box->y + box->height : thing.toWorld(Vec3(0)).y;
 }
 
 bool GameSwampJump::inSight(float y) {
