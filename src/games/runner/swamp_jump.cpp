@@ -12,6 +12,7 @@
 #include "games/common/touchable.h"
 #include "games/runner/swamp_cells.h"
 
+#include <limits>
 #include <numeric>
 
 REGISTER_COMPONENT(GameSwampJump);
@@ -153,27 +154,39 @@ void GameSwampJump::scrollField(int dy) {
         if (thing && rows > 0)
             tween(thing).moveBy({0, -itemsDist.y * rows, 0}).seconds(jumpTime).ease(Ease::linear);
     };
+    int shoreRows = 0;
+    if (gameStepsMax - gameSteps <= finishSteps) {
+        // Falls in the last rows bring it early, and then it waits where the jumper is.
+        shoreRows = std::min(dy, finishRowsLeft);
+        finishRowsLeft -= shoreRows;
+    }
+    const float shoreEdge = shoreEdgeAfter(itemsDist.y * static_cast<float>(shoreRows));
     for (const Row& row : itemsField)
         for (const Ref<Object>& cell : row.cells)
             if (cell && dy > 0) {
                 const float by = itemsDist.y * static_cast<float>(dy);
                 const float middle = cell->toWorld(Vec3(0)).y;
-                fadeAsItScrolls(cell, by, middle, middle);
+                if (middle - by > shoreEdge) // Past the water: the far shore lies over it.
+                    tween(cell).fadeTo(0).seconds(jumpTime).ease(Ease::linear);
+                else
+                    fadeAsItScrolls(cell, by, middle, middle);
                 scroll(cell, dy);
             }
     for (const Ref<Object>& bank : banks)
         scroll(bank, dy);
-    if (gameStepsMax - gameSteps <= finishSteps) {
-        // Falls in the last rows bring it early, and then it waits where the jumper is.
-        const int rows = std::min(dy, finishRowsLeft);
-        finishRowsLeft -= rows;
-        if (finishObject && rows > 0)
-            for (const Ref<Object>& onShore : finishObject->children())
-                if (!onShore->get<Burst>())
-                    fadeAsItScrolls(onShore, itemsDist.y * static_cast<float>(rows),
-                                    onShore->toWorld(Vec3(0)).y, topOf(*onShore));
-        scroll(finishObject, rows);
-    }
+    if (finishObject && shoreRows > 0)
+        for (const Ref<Object>& onShore : finishObject->children())
+            if (!onShore->get<Burst>())
+                fadeAsItScrolls(onShore, itemsDist.y * static_cast<float>(shoreRows),
+                                onShore->toWorld(Vec3(0)).y, topOf(*onShore));
+    scroll(finishObject, shoreRows);
+}
+
+float GameSwampJump::shoreEdgeAfter(float by) const {
+    const auto bounds = finishObject ? pictureBounds(*finishObject) : std::nullopt;
+    if (!bounds)
+        return std::numeric_limits<float>::infinity();
+    return finishObject->toWorld(bounds->centre - bounds->size / 2.0f).y - by;
 }
 
 void GameSwampJump::fadeAsItScrolls(Ref<Object> thing, float by, float foot, float top) const {

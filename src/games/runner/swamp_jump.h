@@ -76,6 +76,9 @@ private:
     void fadeAsItScrolls(Ref<Object> thing, float by, float foot, float top) const;
     /// The world height of the top of the thing's pictures.
     static float topOf(const Object& thing);
+    /// The world height of the far shore's lower edge once it has scrolled down by `by`; cells whose
+    /// middle lies above it are on the bank, under the shore's picture.
+    float shoreEdgeAfter(float by) const;
 
     // The jumper.
     void onJumpLeft() { onJump(-1); }
