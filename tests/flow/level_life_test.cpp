@@ -111,6 +111,18 @@ TEST_F(LevelLife, APauseStopsTheClockAndTheTimeLimitThenFailsTheLevelOnce) {
     EXPECT_EQ(fullStars(hand.awaitCard("MENU-FAIL")), 0);
 }
 
+TEST_F(LevelLife, AVoiceThatTheFolderLacksIsAnErrorAndNoneNamedIsSilence) {
+    addResource(Resources::Kind::scene, "misread", R"(
+components:
+  Game: {ownLevel: {id: misread, txt_fail: Ещё раз, audio_fail: scene1-text-fial}, messageToFail: LOST})");
+    const LogCapture log;
+    startLevel("misread");
+    EXPECT_EQ(log.count("there is no sound"), 0) << "an intro card without a voice is quiet";
+    send("LOST");
+    hand.awaitCard("MENU-FAIL");
+    EXPECT_EQ(log.count("there is no sound 'sounds/scene1-text-fial'"), 1);
+}
+
 TEST_F(LevelLife, TheFirstResultStandsAndNoPauseCardCoversIt) {
     const auto level = startLevel("bare");
     level->GameWin(2, "mistakes", 0);
