@@ -3,6 +3,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/scene/scene.h"
 #include "flow/hud/progress_bar.h"
+#include "games/catch/message_diary.h"
 #include "playing/levels.h"
 
 namespace {
@@ -159,8 +160,10 @@ children:
       - {name: thing-4, template: throwing/fruit}
       - {name: thing-5, template: throwing/fruit}
   - {template: bars/row, components: {ProgressBar: {maxCount: 5}}}
-  - {name: WATCHER, template: onlookers/timpo, position: [-400, 0]})");
+  - {name: WATCHER, template: onlookers/timpo, position: [-400, 0]}
+  - {name: diary, components: {MessageDiary: {messages: [RIGHT, WRONG]}}})");
     startLevel("sling");
+    messageDiary().note = [] { return ACCOUNT::GetResults("sling") ? "over" : "on"; };
 }
 
 void shootSeries(std::string_view hitsAndMisses) {
@@ -190,12 +193,14 @@ TEST(Slingshot, ThreeMissesAreAllowed) {
     EXPECT_EQ(countOn("PROGRESS"), 4);
     shootSeries("+");
     EXPECT_TRUE(Hand().awaitCard("MENU-WIN"));
+    EXPECT_EQ(messageDiary().lines.back(), "RIGHT over") << "the last hit is told of after the end";
 }
 
 TEST(Slingshot, TheFourthMissFails) {
     startSlingshot();
     shootSeries("----");
     EXPECT_TRUE(Hand().awaitCard("MENU-FAIL"));
+    EXPECT_THAT(messageDiary().lines, testing::ElementsAre("WRONG on", "WRONG on", "WRONG on", "WRONG over"));
 }
 
 TEST(Slingshot, APauseInMidPullLetsTheSlingGoSlack) {
