@@ -125,6 +125,29 @@ TEST(CatapultFlight, TheLastPlatformWinsHoldsTheFlyerAndEarnsTheHarderLocation) 
     EXPECT_FALSE(Scene::findByName("easy"));
 }
 
+/// Three courses of one first cloud each; the stars won before choose among them.
+struct CourseAfterStars : testing::TestWithParam<std::pair<int, const char*>> {};
+INSTANTIATE_TEST_SUITE_P(CatapultFlight, CourseAfterStars,
+                         testing::Values(std::pair{0, "first"}, std::pair{1, "second"}, std::pair{2, "third"},
+                                         std::pair{3, "third"}));
+
+TEST_P(CourseAfterStars, IsLaidOutUpToTheThird) {
+    const auto [stars, course] = GetParam();
+    if (stars > 0)
+        ACCOUNT::AddResults("courses", stars);
+    addResource(Resources::Kind::scene, "courses", R"(
+components: {GameFly: {ownLevel: {id: courses}, locationNames: [first, second, third], floorY: -300}}
+children:
+  - {name: first, children: [{template: throwing/first-cloud}]}
+  - {name: second, active: false, children: [{template: throwing/first-cloud}]}
+  - {name: third, active: false, children: [{template: throwing/first-cloud}]}
+  - {template: bars/progress}
+  - {template: bars/hearts})");
+    startLevel("courses");
+    for (const std::string name : {"first", "second", "third"})
+        EXPECT_EQ(bool(Scene::findByName(name)), name == course) << name;
+}
+
 /// Five things, a target that `halfPull` hits, and Timpo watching.
 void startSlingshot() {
     addResource(Resources::Kind::scene, "sling", R"(

@@ -87,6 +87,7 @@ TEST_P(RivalDodging, TakesTheBetterSide) {
 INSTANTIATE_TEST_SUITE_P(
     , RivalDodging,
     testing::Values(Dodge{"UpByChoice", "{tag: OBSTACLE, position: [450, 100]}", 100, 175},
+                    Dodge{"UpAsFarAsTheTopWay", "{tag: OBSTACLE, position: [450, 120]}", 190, 200},
                     Dodge{"DownFromTheTop", "{tag: OBSTACLE, position: [450, 180]}", 180, 105},
                     Dodge{"DownWhenUpIsBlocked",
                           "{tag: OBSTACLE, position: [450, 100]}, {tag: OBSTACLE, position: [500, 190]}", 100,
