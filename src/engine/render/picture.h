@@ -36,3 +36,5 @@ protected:
 
 /// The box around the object's picture in its own coordinates; nothing when it has none.
 std::optional<Mesh::Bounds> pictureBounds(const Object& object);
+/// The box in the world's x and y around every picture that the tree shows; nothing when it shows none.
+std::optional<Rect> shownBox(const Object& top);
