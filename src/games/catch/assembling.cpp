@@ -90,21 +90,24 @@ void GameAssemble::onTouchItem(int id) {
         return;
     currDragIndex = getItemIndex(id);
     const Ref<Object> piece = items.at(currDragIndex);
-    currDragObject = makeDragCopy(*piece, targets.at(currDragIndex)->position());
+    currDragObject = makeDragCopy(*piece, *targets.at(currDragIndex));
     setItems(false);
     piece->setActive(false);
 }
 
-/// The copy reaches its full size as it reaches the place.
-Ref<ObjectDrag> GameAssemble::makeDragCopy(const Object& piece, Vec3 place) {
+/// The copy reaches its full size as it reaches the place, and turns at once to lie as it will lie
+/// there: a piece may lie aslant on its mat.
+Ref<ObjectDrag> GameAssemble::makeDragCopy(const Object& piece, const Object& place) {
     const Ref<Object> copy = piece.copyAt(piece.position(), piece.rotation());
     copy->setParent(object()); // So that it goes with a level that is left in the middle of a drag.
 
     const auto growth = copy->getOrAdd<ObjectScalePosition>();
     growth->startFromCurrentPos = false;
     growth->scaleTo = Vec3(1);
-    growth->posTo = place;
+    growth->posTo = place.position();
     growth->ResetFrom();
+    constexpr float turnSeconds = 0.25f;
+    tween(copy).rotateTo(place.rotation()).seconds(turnSeconds);
 
     const auto drag = copy->getOrAdd<ObjectDrag>();
     drag->onReleaseAction = duringPlay(&GameAssemble::onReleaseItem);

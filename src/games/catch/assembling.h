@@ -51,7 +51,7 @@ private:
     int getItemIndex(int id) const;
 
     void onTouchItem(int id);
-    Ref<ObjectDrag> makeDragCopy(const Object& piece, Vec3 place);
+    Ref<ObjectDrag> makeDragCopy(const Object& piece, const Object& place);
     void onReleaseItem(int id);
     void onReleaseCorrect(int index);
     void onReleaseWrong();
