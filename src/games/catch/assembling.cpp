@@ -95,8 +95,8 @@ void GameAssemble::onTouchItem(int id) {
     piece->setActive(false);
 }
 
-/// The copy reaches its full size as it reaches the place, and turns at once to lie as it will lie
-/// there: a piece may lie aslant on its mat.
+/// The copy reaches its full size, and turns to lie as it will lie there, as it reaches the place: a
+/// piece may lie aslant on its mat.
 Ref<ObjectDrag> GameAssemble::makeDragCopy(const Object& piece, const Object& place) {
     const Ref<Object> copy = piece.copyAt(piece.position(), piece.rotation());
     copy->setParent(object()); // So that it goes with a level that is left in the middle of a drag.
@@ -106,8 +106,8 @@ Ref<ObjectDrag> GameAssemble::makeDragCopy(const Object& piece, const Object& pl
     growth->scaleTo = Vec3(1);
     growth->posTo = place.position();
     growth->ResetFrom();
-    constexpr float turnSeconds = 0.25f;
-    tween(copy).rotateTo(place.rotation()).seconds(turnSeconds);
+    turnFrom = piece.rotation();
+    turnTo = place.rotation();
 
     const auto drag = copy->getOrAdd<ObjectDrag>();
     drag->onReleaseAction = duringPlay(&GameAssemble::onReleaseItem);
@@ -120,6 +120,17 @@ void GameAssemble::Update_This() {
     if (currDragObject && !currDragObject->IsDrag() && !currDragObject->IsBack() &&
         !TouchObject::isGlobalTouch())
         onGoBackComplete(currDragObject->object().id());
+    if (currDragObject)
+        turnWithGrowth(currDragObject->object());
+}
+
+void GameAssemble::turnWithGrowth(Object& copy) const {
+    const Ref<ObjectScalePosition> growth = copy.get<ObjectScalePosition>();
+    const float way = growth ? growth->scaleTo.x - growth->scaleFrom.x : 0;
+    if (way == 0)
+        return;
+    const float share = std::clamp((copy.localScale().x - growth->scaleFrom.x) / way, 0.0f, 1.0f);
+    copy.setRotation(glm::slerp(turnFrom, turnTo, share));
 }
 
 void GameAssemble::onReleaseItem(int) {
