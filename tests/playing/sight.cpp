@@ -281,7 +281,9 @@ float alphaAt(const Texture& texture, Vec2 uv) {
     return at < alphas.size() ? static_cast<float>(alphas[at]) / 255 : 0;
 }
 
-/// Looks up how opaque one object's picture is at points of the screen.
+/// Looks up how opaque one object's picture is at points of the screen. The camera looks straight
+/// along z without perspective, so a point of the screen falls on the mesh where the mesh's own x
+/// and y, carried into the world, meet it: whatever depth the mesh has, or none.
 class Opacity {
 public:
     explicit Opacity(const Object& object) {
@@ -289,23 +291,22 @@ public:
         const Ref<MeshFilter> filter = object.get<MeshFilter>();
         if (!renderer || !filter)
             return;
+        const Mat4& toWorld = object.matrix();
+        const glm::mat2 plane{Vec2(toWorld[0]), Vec2(toWorld[1])};
+        if (std::abs(glm::determinant(plane)) < 1e-6f)
+            return; // Seen edge on, or squashed to a line: it shows nothing.
+        toLocal = glm::inverse(plane);
+        origin = Vec2(toWorld[3]) - Vec2(Camera::main()->object().position());
         mesh = &filter->mesh;
         texture = renderer->texture().get();
         alpha = renderer->alpha();
-        const Mat4 toLocal = glm::inverse(object.matrix());
-        const Vec3 camera = Camera::main()->object().position();
-        origin = toLocal * glm::vec4(camera.x, camera.y, 0, 1);
-        across = toLocal * glm::vec4(1, 0, 0, 0);
-        up = toLocal * glm::vec4(0, 1, 0, 0);
-        along = toLocal * glm::vec4(0, 0, 1, 0);
     }
 
-    /// 0 outside the mesh, and where the line of sight meets its plane edge on.
+    /// 0 outside the mesh.
     float at(Vec2 screenPoint) const {
-        if (!mesh || std::abs(along.z) < 1e-6f)
+        if (!mesh)
             return 0;
-        const Vec3 from = origin + across * screenPoint.x + up * screenPoint.y;
-        const Vec2 point(from - along * (from.z / along.z));
+        const Vec2 point = toLocal * (screenPoint - origin);
         for (std::size_t t = 0; t + 2 < mesh->triangles.size(); t += 3) {
             const std::array corners{mesh->triangles[t], mesh->triangles[t + 1], mesh->triangles[t + 2]};
             const Vec2 a(mesh->vertices[corners[0]]), b(mesh->vertices[corners[1]]),
@@ -330,7 +331,8 @@ private:
     const Mesh* mesh = nullptr;
     const Texture* texture = nullptr;
     float alpha = 0;
-    Vec3 origin{}, across{}, up{}, along{}; ///< The screen's centre and axes in the object's coordinates.
+    glm::mat2 toLocal{1}; ///< From the world's x and y, about the object's origin, to the mesh's.
+    Vec2 origin{};        ///< The object's origin on the screen.
 };
 
 /// What a point of a thing can lie under.

@@ -152,8 +152,9 @@ void GameItemsCollect_Item::Take() {
     if (!answersTaps() || std::exchange(state, State::COLLECTED) == State::COLLECTED)
         return;
     flyTo(screenTop(), {this, &GameItemsCollect_Item::onCollected});
-    // It rises through the HUD to the top, so it fades on the way: done with, it hides nothing there.
-    tween(object()).fadeTo(0).seconds(fallTime).ease(Ease::linear);
+    // It rises through the HUD to the top, so it is gone within the first half of the way: done
+    // with, it neither hides the bars nor lingers faintly under them.
+    tween(object()).fadeTo(0).seconds(fallTime / 2).ease(Ease::linear);
 }
 
 void GameItemsCollect_Item::flyTo(float y, Action arrival) {
