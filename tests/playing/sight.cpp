@@ -25,6 +25,7 @@
 #include "flow/public.h"
 #include "games/puzzle/drag_hint.h"
 
+#include <unordered_set>
 #include <utf8proc.h>
 
 namespace {
@@ -409,6 +410,18 @@ public:
     std::vector<Thing> things;
     std::vector<Picture> pictures;
 
+    /// Notes where fingers and the mouse hold on: the child's own choice is where a thing that it
+    /// holds lies, and what it holds it over.
+    void hold(const std::vector<Vec2>& points) {
+        for (std::size_t index = 0; index < things.size(); ++index)
+            if (!things[index].text && isNear(things[index].box, points))
+                held.insert(things[index].object);
+        for (const Picture& picture : pictures)
+            if (!thingOf.contains(picture.mover) && isNear(picture.box, points))
+                held.insert(picture.mover);
+    }
+    bool isHeld(const Object& mover) const { return held.contains(&mover); }
+
     std::string nameOf(const Picture& picture) const {
         switch (picture.layer) {
         case Layer::control:
@@ -565,9 +578,15 @@ private:
                                 {}});
     }
 
+    static bool isNear(const Box& box, const std::vector<Vec2>& points) {
+        constexpr float grip = 40; ///< How far from a thing's picture a finger may hold it.
+        return std::ranges::any_of(points, [&](Vec2 point) { return box.grown(grip).holds(point); });
+    }
+
     const Object& level;
     int order = 0;
     std::unordered_map<const Object*, std::size_t> thingOf;
+    std::unordered_set<const Object*> held;
 };
 
 /// How much of a thing is hidden, and by what.
@@ -617,7 +636,7 @@ Hiding hidingOf(const LevelLook& look, const Crossings& crossings, std::size_t s
         const bool isOfPlay = picture.layer == Layer::play || picture.layer == Layer::effect;
         return picture.box.overlaps(region) && !picture.hidesNothing && !thing.owns(picture, self) &&
                !(isOfPlay && (crossings.areCrossing(*thing.object, *picture.mover) ||
-                              look.standsOn(*picture.mover, thing)));
+                              look.standsOn(*picture.mover, thing) || look.isHeld(*picture.mover)));
     };
     std::vector<const Picture*> others;
     for (const Picture& picture : look.pictures)
@@ -698,18 +717,14 @@ void SightCheck::look(float seconds) {
 }
 
 void SightCheck::lookAtPlay(const Object& level, float seconds) {
-    const LevelLook look(level);
+    LevelLook look(level);
+    look.hold(heldPoints());
     Crossings crossings(look, lastPlaces, seconds);
     const Box screen = screenBox();
-    const std::vector<Vec2> held = heldPoints();
     std::map<int, Vec2> centres;
     for (std::size_t self = 0; self < look.things.size(); ++self) {
         const Thing& thing = look.things[self];
-        const auto isHeld = [&](Vec2 point) {
-            constexpr float grip = 40; ///< How far from a thing's picture a finger may hold it.
-            return thing.box.grown(grip).holds(point);
-        };
-        if (thing.box.isEmpty() || (!thing.text && std::ranges::any_of(held, isHeld)))
+        if (thing.box.isEmpty() || look.isHeld(*thing.object))
             continue; // Where the child holds a thing is the child's choice.
         if (thing.box.within(screen).isEmpty())
             continue; // Not come yet, or gone.
