@@ -31,9 +31,8 @@ void play(const Options& options) {
         throwAwayAccount.emplace();
     const std::string dataFolder = std::filesystem::current_path();
     const FolderClaim claim(dataFolder);
-    if (claim.heldElsewhere())
-        throw std::runtime_error("another copy of the game is already open with the progress in " +
-                                 dataFolder + "; close that one first");
+    if (!claim.held())
+        throw std::runtime_error(claim.whyNotHeld());
 
     Content::mount();
     Random::seed(options.seed);
