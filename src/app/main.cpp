@@ -2,6 +2,7 @@
 #include "app/content.h"
 #include "engine/base/random.h"
 #include "engine/main_loop.h"
+#include "engine/platform/quit_signal.h"
 #include "engine/platform/sdl/sdl_platform.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/folder_claim.h"
@@ -26,6 +27,7 @@ struct Options {
 };
 
 void play(const Options& options) {
+    QuitSignal::install();
     std::optional<ScratchFolder> throwAwayAccount;
     if (!options.scene.empty())
         throwAwayAccount.emplace();

@@ -74,6 +74,23 @@ public:
         kill(id, SIGTERM);
         return waitWithin(seconds) == 0;
     }
+    /// The seconds from SIGTERM until the process has ended with success, or by the signal itself
+    /// before it could handle it; a minute if it does not.
+    double secondsToStop() {
+        const auto start = std::chrono::steady_clock::now();
+        kill(id, SIGTERM);
+        while (waitpid(id, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() - start > 10s) {
+                kill(id, SIGKILL);
+                wait();
+                return 60;
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+        id = 0;
+        const bool ended = status == 0 || (WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+        return ended ? std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() : 60;
+    }
 
     /// The resident memory in kilobytes.
     long residentKilobytes() const {
@@ -200,19 +217,40 @@ TEST_F(RealWindow, ASecondCopyInTheSameFolderSaysSoInALineAndLeavesTheFolderAlon
     EXPECT_EQ(first.stop(), 0) << first.output();
 }
 
+TEST_F(RealWindow, EndsWithinAFewFramesOfSigtermWhileItStartsAndLoadsAScene) {
+    // Start-up and a scene's loading are long stretches with no frame between.
+    for (const double after : {0.05, 0.15, 0.3}) {
+        for (const char* scene : {"", "scene-5"}) {
+            std::vector<std::string> arguments{program, "--size", "1024x768"};
+            if (*scene)
+                arguments.insert(arguments.end(), {"--scene", scene});
+            Process game(arguments, "game.log");
+            std::this_thread::sleep_for(std::chrono::duration<double>(after));
+            EXPECT_LT(game.secondsToStop(), 0.3) << after << " s into " << scene << "\n" << game.output();
+        }
+    }
+    Process game({program, "--size", "1024x768"}, "game.log");
+    ASSERT_TRUE(keepTrying(logged(game, "year from="))) << game.output();
+    EXPECT_LT(game.secondsToStop(), 0.3) << game.output();
+}
+
 TEST_F(RealWindow, AFloodOfClicksNeitherFillsTheMemoryNorKeepsTheGameFromClosing) {
     // The address sanitizer would keep freed memory aside, where it counts as grown.
     setenv("ASAN_OPTIONS", "quarantine_size_mb=0", true);
     Process game({program, "--size", "1024x768"}, "game.log");
     ASSERT_TRUE(keepTrying(logged(game, "year from="))) << game.output();
-    const auto flood = [] {
+    using Hands = std::vector<std::unique_ptr<Process>>;
+    const auto startFlood = [] {
         // Together well over ten thousand clicks a second, on the backdrop.
         const std::vector<std::string> clicks{"xdotool",  "mousemove", "40",      "40", "click",
                                               "--repeat", "30000",     "--delay", "0",  "1"};
-        std::vector<std::unique_ptr<Process>> hands;
+        Hands hands;
         for (int hand = 0; hand < 4; ++hand)
             hands.push_back(std::make_unique<Process>(clicks, fmt::format("hand-{}.log", hand)));
-        for (const auto& hand : hands)
+        return hands;
+    };
+    const auto flood = [&] {
+        for (const auto& hand : startFlood())
             hand->wait();
     };
     flood(); // Also while the screen finishes loading.
@@ -225,7 +263,9 @@ TEST_F(RealWindow, AFloodOfClicksNeitherFillsTheMemoryNorKeepsTheGameFromClosing
     // A game that kept even 40 bytes of each of these 240000 presses and releases would grow by
     // 10 MB, and one that kept every event by several times that.
     EXPECT_LT(game.residentKilobytes() - before, 8 << 10);
-    EXPECT_TRUE(game.stopsWithin(10s)) << game.output();
+    const Hands lastFlood = startFlood();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_LT(game.secondsToStop(), 0.3) << game.output();
 }
 
 } // namespace
