@@ -218,6 +218,8 @@ TEST_F(RealWindow, ASecondCopyInTheSameFolderSaysSoInALineAndLeavesTheFolderAlon
 }
 
 TEST_F(RealWindow, EndsWithinAFewFramesOfSigtermWhateverItIsDoing) {
+    // The leak sanitizer's search of the heap at the end takes longer than the game's whole end.
+    setenv("ASAN_OPTIONS", "detect_leaks=0", true);
     const auto clicks = [] {
         return std::make_unique<Process>(std::vector<std::string>{"xdotool", "mousemove", "40", "40", "click",
                                                                   "--repeat", "30000", "--delay", "0", "1"},
