@@ -218,8 +218,12 @@ TEST_F(RealWindow, ASecondCopyInTheSameFolderSaysSoInALineAndLeavesTheFolderAlon
 }
 
 TEST_F(RealWindow, EndsWithinAFewFramesOfSigtermWhateverItIsDoing) {
-    // The leak sanitizer's search of the heap at the end takes longer than the game's whole end.
-    setenv("ASAN_OPTIONS", "detect_leaks=0", true);
+#ifdef __SANITIZE_ADDRESS__
+    // Its shadow of the memory takes the system longer to take down than the game's whole end.
+    constexpr double longestEnd = 3;
+#else
+    constexpr double longestEnd = 0.3;
+#endif
     const auto clicks = [] {
         return std::make_unique<Process>(std::vector<std::string>{"xdotool", "mousemove", "40", "40", "click",
                                                                   "--repeat", "30000", "--delay", "0", "1"},
@@ -244,7 +248,7 @@ TEST_F(RealWindow, EndsWithinAFewFramesOfSigtermWhateverItIsDoing) {
         // A game that is slow to end is slow every time; a busy machine only now and then.
         double fastest = 60;
         std::string output;
-        for (int attempt = 0; attempt < 3 && fastest >= 0.3; ++attempt) {
+        for (int attempt = 0; attempt < 3 && fastest >= longestEnd; ++attempt) {
             std::vector<std::string> arguments{program, "--size", "1024x768"};
             if (*c.scene)
                 arguments.insert(arguments.end(), {"--scene", c.scene});
@@ -259,7 +263,7 @@ TEST_F(RealWindow, EndsWithinAFewFramesOfSigtermWhateverItIsDoing) {
             fastest = std::min(fastest, game.secondsToStop());
             output = game.output();
         }
-        EXPECT_LT(fastest, 0.3) << c.state << " " << c.after << " s\n" << output;
+        EXPECT_LT(fastest, longestEnd) << c.state << " " << c.after << " s\n" << output;
     }
 }
 

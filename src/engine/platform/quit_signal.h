@@ -9,7 +9,8 @@
 /// The signal never waits in the window system's queue, which a flood of clicks can fill.
 namespace QuitSignal {
 
-constexpr double graceSeconds = 0.2;
+constexpr double graceSeconds =
+    0.15; ///< Half of the 0.3 s that ending may take, the rest being the system's.
 
 /// Installs the handlers, once, before anything slow. A program that the game starts gets the
 /// usual handling back.
