@@ -4,6 +4,7 @@
 #include "engine/net/url.h"
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -46,6 +47,7 @@ public:
 std::vector<LocalServer> localServers;
 std::vector<std::weak_ptr<Transfer>> underWay;
 int networkRequests = 0;
+double secondsSoFar = 0;
 
 std::shared_ptr<Transfer> startTransfer(std::string address, std::size_t limit, float deadline) {
     for (const LocalServer& server : localServers)
@@ -97,7 +99,16 @@ int Download::networkRequestCount() {
     return networkRequests;
 }
 
+double Download::clock() {
+    return secondsSoFar;
+}
+
+float WaitEnd::secondsLeft() const {
+    return static_cast<float>(std::max(0.0, end - Download::clock()));
+}
+
 void Download::pollAll(float realSeconds) {
+    secondsSoFar += realSeconds;
     HttpTransfer::exchange(realSeconds);
     std::erase_if(underWay, [realSeconds](const std::weak_ptr<Transfer>& entry) {
         const auto transfer = entry.lock();

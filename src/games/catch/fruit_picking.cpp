@@ -97,6 +97,7 @@ void GameItemsCollect::collectItem(int id) {
 void GameItemsCollect::lostItem(int id) {
     if (!removeItem(id))
         return;
+    Log::debug("{} items left", items.size());
     progress->SetCross(count++);
     progressFail->SetCount(maxFailCount - ++failCount);
     playAudio(onLostSound);
@@ -138,8 +139,6 @@ void GameItemsCollect_Item::eachFrame() {
     if (state == State::SLEEP && age >= sleepTime) {
         state = State::READY;
         setColor(colorOn, 1);
-        showEffect("sparkles", object().parent(),
-                   object().position()); // Not every child tells red from green.
     }
     if (state == State::READY && age >= sleepTime + lifeTime) {
         state = State::FALL;
