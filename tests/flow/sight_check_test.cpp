@@ -105,6 +105,31 @@ TEST(SightCheck, FindsWhatStaysHiddenSmallOrBareForLongerThanABlink) {
         EXPECT_EQ(log.count(unseen), 0) << unseen;
 }
 
+// A piece that the child holds above another, as in a puzzle, lies there by the child's choice.
+class HeldPiece : public testing::TestWithParam<bool> {};
+
+TEST_P(HeldPiece, LiesOverWhatItIsHeldOverByTheChildsChoice) {
+    const bool isHeld = GetParam();
+    startBareLevel("GameHiddenObject", "", R"(
+  - {name: ITEMS, children: [{name: nut, tag: ITEM, sprite: props/hazelnut, position: [0, 300]}]}
+  - {name: below, tag: ITEM, sprite: props/apple, position: [0, 0]}
+  - {name: held, tag: ITEM, sprite: props/apple, position: [20, 10, -5]})")
+        ->object()
+        .setName("bare");
+    const LogCapture log;
+    {
+        SightCheck sight("bare");
+        Hand hand;
+        hand.afterFrame = [&] { sight.look(hand.frameSeconds); };
+        if (isHeld)
+            hand.press({60, 30}); // Beside the held piece's picture, off the one below.
+        hand.wait(1);
+    }
+    EXPECT_EQ(log.count("bare: below is "), isHeld ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SightCheck, HeldPiece, testing::Bool());
+
 TEST(SightCheck, FindsAnEffectInFrontOfACardOverItsText) {
     addResource(Resources::Kind::objectTemplate, "MENU-NOTE", R"(
 name: MENU-NOTE
