@@ -1,3 +1,4 @@
+#include "engine/base/resets.h"
 #include "engine/base/time.h"
 #include "engine/scene/probe.h"
 #include "engine/scene/scene.h"
@@ -8,6 +9,8 @@
 using testing::ElementsAre;
 
 REGISTER_COMPONENT(Probe);
+/// After the world, whose probes write that they are destroyed.
+const Resets::Entry clearTheDiary(Resets::Stage::game, [] { Probe::diary.clear(); });
 
 namespace {
 
