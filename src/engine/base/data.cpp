@@ -93,7 +93,7 @@ Data Data::parse(std::string_view yaml, std::string fileName) {
 
 namespace {
 
-/// By file; a file's data never moves, so callers may keep a reference.
+/// By file. What is parsed stays where it is until the reset, so callers may keep a reference.
 std::map<std::string, Data> parsed;
 const Resets::Entry forgetParsed(Resets::Stage::engine, [] { parsed.clear(); });
 
