@@ -99,4 +99,20 @@ TEST_F(Layout, AMessageHangsAnObjectBelowAnotherWhereItRightsItself) {
     EXPECT_NEAR(toEuler(lantern->rotation()).z, 10 * std::exp(-1), 1);
 }
 
+TEST_F(Layout, ARiderKeepsItsSizeOnAGrowingParentAndShrinksOnlyWithOneAlmostGone) {
+    const auto heap = place(R"(
+        scale: 0.1
+        children: [{name: mole, position: [0, 100], scale: 0.8, components: {KeptSize: {leastParentScale: 0.05}}}])");
+    const auto mole = heap->find("mole");
+    runFrames();
+    EXPECT_THAT(mole->worldScale(), isNear({0.8, 0.8, 0.8}));
+    EXPECT_THAT(mole->position(), isNear({0, 10, 0})) << "it rides the parent's top";
+    heap->setLocalScale({0.5, 1, 1});
+    runFrames();
+    EXPECT_THAT(mole->worldScale(), isNear({0.8, 0.8, 0.8}));
+    heap->setLocalScale(Vec3(0.01f));
+    runFrames();
+    EXPECT_THAT(mole->worldScale(), isNear({0.16, 0.16, 0.16}));
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/levels.h"
 #include "engine/base/utf8.h"
 #include "engine/storage/files.h"
+#include "playing/playable.h"
 #include "support/stage.h"
 
 namespace {
@@ -18,6 +19,11 @@ int linesOnACard(const std::string& text) {
         }
     }
     return lines;
+}
+
+std::string saidAs(std::string text) {
+    std::ranges::replace(text, '\n', ' ');
+    return text;
 }
 
 } // namespace
@@ -55,15 +61,30 @@ TEST(Levels, PlayGoesOnAfterTheFirstRunOfWins) {
     }
 }
 
-TEST(Levels, EveryCardFitsAndIsReadAloudAsWritten) {
-    for (const RecordLevel& level : LEVELS::GetLevels())
+TEST(Levels, EveryCardOfEverySceneFitsAndIsReadAloudAsWritten) {
+    const std::vector<Playable> scenes = Playable::all();
+    EXPECT_GT(std::ranges::count(scenes, false, &Playable::story), 0); // The extras are in it too.
+    for (const auto& [scene, controller, level, story, courses] : scenes)
         for (const auto& [text, voice] : {std::pair(level.txt_intro.ru, level.audio_intro),
                                           {level.txt_finish.ru, level.audio_finish},
                                           {level.txt_fail.ru, level.audio_fail}}) {
-            EXPECT_LE(linesOnACard(text), 6) << text;
-            EXPECT_EQ(Files::read(Content::folder() / "voice" / (voice + ".txt")), text + "\n");
-            EXPECT_TRUE(Resources::find(Resources::Kind::sound, "sounds/" + voice)) << voice;
+            if (text.empty() && voice.empty())
+                continue; // A level that cannot be lost has no card for it.
+            EXPECT_LE(linesOnACard(text), 6) << scene << ": " << text;
+            // A line break that a card is given is read as a space.
+            EXPECT_EQ(Files::read(Content::folder() / "voice" / (voice + ".txt")), saidAs(text) + "\n")
+                << scene;
+            EXPECT_TRUE(Resources::find(Resources::Kind::sound, "sounds/" + voice)) << scene << ": " << voice;
         }
+}
+
+TEST(Levels, AControllerThatNoClassRegistersStopsTheListOfScenesAtItsLine) {
+    addResource(Resources::Kind::scene, "berries", R"(name: berries
+components:
+  GameBerris:
+    ownLevel: {id: berries})");
+    EXPECT_THAT([] { Playable::all(); }, testing::ThrowsMessage<DataError>(testing::EndsWith(
+                                             "berries.yaml:3: there is no component 'GameBerris'")));
 }
 
 TEST(Levels, ASceneFileCanCarryItsOwn) {

@@ -63,11 +63,11 @@ TEST(Controls, AnExplosionPieceGoesWhenItIsFarOutOrOld) {
     const Ref<Object> inside = build("{name: a, position: [400, 0], components: {ExplosionPiece: }}");
     const Ref<Object> outside = build("{name: b, position: [401, 0], components: {ExplosionPiece: }}");
     const Ref<Object> brief = build("{name: c, components: {ExplosionPiece: {lifeTime: 0.2}}}");
-    runFrames(2);
+    runFor(0.15);
     EXPECT_TRUE(inside && brief);
     EXPECT_FALSE(outside);
-    runFor(0.3);
-    EXPECT_FALSE(brief);
+    runFor(0.1);
+    EXPECT_FALSE(brief) << "gone a twentieth of a second after its 0.2";
     EXPECT_TRUE(runUntil([&] { return !inside; }, 2));
 }
 

@@ -33,15 +33,18 @@ components:
     Hand hand;
 };
 
+/// Half a second on either side of each of the times 20, 40 and 65.
 struct WinningTime : LevelLife, testing::WithParamInterface<std::tuple<float, int, const char*>> {};
 INSTANTIATE_TEST_SUITE_P(, WinningTime,
                          testing::Values(std::tuple{19.5f, 3, "19 сек"}, std::tuple{20.5f, 2, "20 сек"},
-                                         std::tuple{63.5f, 1, "1мин 03 сек"}));
+                                         std::tuple{39.5f, 2, "39 сек"}, std::tuple{40.5f, 1, "40 сек"},
+                                         std::tuple{64.5f, 1, "1мин 04 сек"}));
 
-TEST_P(WinningTime, GivesItsStarsOnTheCardAndInTheAccount) {
+TEST_P(WinningTime, GivesItsStarsOnTheHudTheCardAndInTheAccount) {
     const auto [seconds, stars, time] = GetParam();
-    startLevel("bare");
+    const auto level = startLevel("bare");
     runFor(seconds);
+    EXPECT_EQ(fullStars(level->object().find("INTERFACE")), stars) << "as play goes on";
     send("WON");
     EXPECT_EQ(ACCOUNT::GetStars("bare"), stars);
     runFor(0.9);
@@ -106,9 +109,21 @@ TEST_F(LevelLife, APauseStopsTheClockAndTheTimeLimitThenFailsTheLevelOnce) {
     hand.choose("MENU-PAUSE", "button-back");
     runFor(9);
     EXPECT_EQ(Game::failsInRow(), 0);
-    runFor(30);
-    EXPECT_EQ(Game::failsInRow(), 1);
+    runFor(1);
+    EXPECT_EQ(Game::failsInRow(), 1) << "at 65 s of play";
     EXPECT_EQ(fullStars(hand.awaitCard("MENU-FAIL")), 0);
+}
+
+TEST_F(LevelLife, AVoiceThatTheFolderLacksIsAnErrorAndNoneNamedIsSilence) {
+    addResource(Resources::Kind::scene, "misread", R"(
+components:
+  Game: {ownLevel: {id: misread, txt_fail: Ещё раз, audio_fail: scene1-text-fial}, messageToFail: LOST})");
+    const LogCapture log;
+    startLevel("misread");
+    EXPECT_EQ(log.count("there is no sound"), 0) << "an intro card without a voice is quiet";
+    send("LOST");
+    hand.awaitCard("MENU-FAIL");
+    EXPECT_EQ(log.count("there is no sound 'sounds/scene1-text-fial'"), 1);
 }
 
 TEST_F(LevelLife, TheFirstResultStandsAndNoPauseCardCoversIt) {

@@ -1,17 +1,26 @@
 #include "playing/playable.h"
 
+#include "engine/base/utf8.h"
+
 namespace {
 
-/// The entry of the controller among the components of a scene's top objects, or null.
+/// The entry of the controller among the components of a scene's top objects, or null. A component
+/// that no class has registered, such as a misspelled controller, throws with its file and line, as
+/// the scene's load would: a scene must not drop out of the list unseen.
 const Data* findController(const Data& scene) {
     if (scene.isList()) {
         for (const Data& top : scene.items())
             if (const Data* controller = findController(top))
                 return controller;
     } else if (const Data* components = scene.find("components")) {
-        for (const Data& entry : components->entries())
-            if (const ComponentType* type = ComponentType::find(entry.key()); type && type->isA("Game"))
+        for (const Data& entry : components->entries()) {
+            const std::string name = Utf8::split(entry.key(), ' ').front();
+            const ComponentType* type = ComponentType::find(name);
+            if (!type)
+                entry.fail(fmt::format("there is no component '{}'", name));
+            if (type->isA("Game"))
                 return &entry;
+        }
     }
     return nullptr;
 }
@@ -43,9 +52,13 @@ std::optional<Playable> describe(const std::string& scene) {
 
 std::vector<Playable> Playable::all() {
     std::vector<Playable> found;
-    for (const RecordLevel& level : LEVELS::GetLevels())
-        if (const auto playable = describe(level.visual))
-            found.push_back(*playable);
+    for (const RecordLevel& level : LEVELS::GetLevels()) {
+        const auto playable = describe(level.visual);
+        if (!playable)
+            throw std::runtime_error(
+                fmt::format("the scene '{}' of the story has no controller", level.visual));
+        found.push_back(*playable);
+    }
     for (const std::string& scene : Resources::list(Resources::Kind::scene))
         if (const auto playable = describe(scene); playable && !playable->story)
             found.push_back(*playable);

@@ -12,6 +12,7 @@
 #include "playtest/whole_game.h"
 #include "support/scratch_folder.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,7 +66,10 @@ float rehearse(Options options) {
         options.shots.clear();
         if (options.player == PlayerKind::pause)
             options.player = PlayerKind::win;
-        close(STDERR_FILENO);
+        // Silenced rather than closed: a line written to a closed stream throws, and the
+        // rehearsal, ended by it, would tell no length.
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
         seconds = playScene(options, ResultWatch(), 0).seconds;
         _exit(write(channel[1], &seconds, sizeof seconds) < 0);
     }

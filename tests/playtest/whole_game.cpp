@@ -49,7 +49,10 @@ public:
     }
 
     bool report() const {
-        const auto levelsWon = std::ranges::count_if(results.stars, [](int stars) { return stars > 0; });
+        const int levelsWon = levelsWonInFile();
+        if (const auto told = std::ranges::count_if(results.stars, [](int stars) { return stars > 0; });
+            levelsWon != told)
+            Log::error("the account file holds {} of the {} levels won", levelsWon, told);
         fmt::print(
             R"({{"levels_won": {}, "stars": {}, "reached_end": {}, "errors": {}, "leaked_objects": {}, )"
             R"("ads_closed": {}}})"
@@ -61,6 +64,16 @@ public:
     }
 
 private:
+    /// As the account file holds them, and not as the game keeps them in memory.
+    static int levelsWonInFile() {
+        const RecordAccount account = accountFile();
+        return static_cast<int>(std::ranges::count_if(LEVELS::GetLevels(), [&](const RecordLevel& level) {
+            return std::ranges::any_of(
+                account.results.value_or(std::vector<RecordResult>{}),
+                [&](const RecordResult& result) { return result.scene_id == level.id && result.stars > 0; });
+        }));
+    }
+
     void playLevel(const RecordLevel& level) {
         awaitScreen(hand, level.visual);
         noteLeaks();
@@ -176,14 +189,18 @@ bool roam(const Options& options) {
     Monkey monkey(hand, options.seed);
     for (const RecordLevel& level : LEVELS::GetLevels())
         ACCOUNT::AddResults(level.id, 1);
+    const RecordAccount before = accountFile();
     Scene::open("main");
 
     int visits = 0;
     while (Time::now() < static_cast<float>(options.roamSeconds) &&
            visitPresentScene(monkey, hand, results, levels))
         ++visits;
+    const int resultsSaved = resultsInFile(before, results);
+    if (resultsSaved != std::ssize(results.stars))
+        Log::error("the account file holds {} of the {} results told", resultsSaved, results.stars.size());
     fmt::print(R"({{"scenes_visited": {}, "results_recorded": {}, "game_seconds": {:.0f}, "errors": {}}})"
                "\n",
-               visits, results.stars.size(), Time::now(), Log::errorCount());
+               visits, resultsSaved, Time::now(), Log::errorCount());
     return Log::errorCount() == 0;
 }

@@ -1,6 +1,7 @@
 #include "engine/render/picture.h"
 
 #include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 
 namespace {
@@ -26,4 +27,28 @@ std::optional<Mesh::Bounds> pictureBounds(const Object& object) {
     if (!filter || filter->mesh.empty())
         return {};
     return filter->mesh.bounds();
+}
+
+std::optional<Rect> shownBox(const Object& top) {
+    std::optional<Rect> box;
+    for (const Ref<MeshRenderer>& renderer : top.getInTree<MeshRenderer>()) {
+        const auto bounds = renderer->isEnabled() ? pictureBounds(renderer->object()) : std::nullopt;
+        if (!bounds)
+            continue;
+        for (const Vec2& corner :
+             {Vec2(-0.5f, -0.5f), Vec2(-0.5f, 0.5f), Vec2(0.5f, 0.5f), Vec2(0.5f, -0.5f)}) {
+            const Vec3 point = renderer->object().toWorld(bounds->centre + bounds->size * Vec3(corner, 0));
+            if (!box) {
+                box = Rect{point.x, point.y, 0, 0};
+                continue;
+            }
+            const float right = std::max(box->x + box->width, point.x);
+            const float high = std::max(box->y + box->height, point.y);
+            box->x = std::min(box->x, point.x);
+            box->y = std::min(box->y, point.y);
+            box->width = right - box->x;
+            box->height = high - box->y;
+        }
+    }
+    return box;
 }

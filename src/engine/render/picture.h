@@ -2,6 +2,7 @@
 
 // What the engine needs to know of the game's sprites. A component takes these as further bases.
 
+#include "engine/base/math.h"
 #include "engine/render/mesh.h"
 
 #include <optional>
@@ -36,3 +37,7 @@ protected:
 
 /// The box around the object's picture in its own coordinates; nothing when it has none.
 std::optional<Mesh::Bounds> pictureBounds(const Object& object);
+
+/// The box in the world's x and y around every picture that the tree shows, faded or not; nothing
+/// when it shows none.
+std::optional<Rect> shownBox(const Object& top);

@@ -1,5 +1,6 @@
 #include "flow/cards/menu_start_end_game.h"
 
+#include "core/content_faults.h"
 #include "core/sound_manager.h"
 #include "core/text/object_text.h"
 #include "engine/audio/sound_source.h"
@@ -23,7 +24,8 @@ void MenuStartEndGame::Init(const std::string& title, const std::string& txtResu
         SetText("txt-title", PUBLIC::formatString(title, titleWidth));
     SetText("txt-info", PUBLIC::formatString(text, textWidth));
     SetText("txt-result", txtResult);
-    audioClip = SoundClip::load("sounds/" + audioName);
+    // A voice that a level names but the folder lacks is a fault of the content, not a silent card.
+    audioClip = audioName.empty() ? nullptr : loadSound("sounds/" + audioName);
     if (!buttonReplay)
         buttonReplay = object().find("button-replay");
     if (buttonReplay)

@@ -34,31 +34,6 @@ bool isStillOf(const Object& object, const std::string& character) {
     return false;
 }
 
-/// The box in the world's x and y around every picture that the tree shows; empty when it shows none.
-std::optional<Rect> shownBox(const Object& top) {
-    std::optional<Rect> box;
-    for (const Ref<MeshRenderer>& renderer : top.getInTree<MeshRenderer>()) {
-        const auto bounds = renderer->isEnabled() ? pictureBounds(renderer->object()) : std::nullopt;
-        if (!bounds)
-            continue;
-        for (const Vec2& corner :
-             {Vec2(-0.5f, -0.5f), Vec2(-0.5f, 0.5f), Vec2(0.5f, 0.5f), Vec2(0.5f, -0.5f)}) {
-            const Vec3 point = renderer->object().toWorld(bounds->centre + bounds->size * Vec3(corner, 0));
-            if (!box) {
-                box = Rect{point.x, point.y, 0, 0};
-                continue;
-            }
-            const float right = std::max(box->x + box->width, point.x);
-            const float top = std::max(box->y + box->height, point.y);
-            box->x = std::min(box->x, point.x);
-            box->y = std::min(box->y, point.y);
-            box->width = right - box->x;
-            box->height = top - box->y;
-        }
-    }
-    return box;
-}
-
 bool overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }

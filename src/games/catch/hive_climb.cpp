@@ -168,6 +168,7 @@ Ref<ObjectPatrol> GameCheckUley::releaseBee() {
     bee->setActive(true);
     const float facing = Random::real(-1, 1) > 0 ? -1 : 1;
     bee->setLocalScale(bee->localScale() * Vec3(facing, 1, 1) * Random::real(0.9f, 1.1f));
+    seatOnPerch(*bee, bees.size());
 
     const Ref<ObjectPatrol> patrol = bee->add<ObjectPatrol>();
     for (const ItemCell& item : items)
@@ -175,6 +176,13 @@ Ref<ObjectPatrol> GameCheckUley::releaseBee() {
     patrol->moveTime = beeMoveTime;
     patrol->delayTime = Random::real(beeDelayMin, beeDelayMax);
     return patrol;
+}
+
+void GameCheckUley::seatOnPerch(Object& bee, std::size_t index) const {
+    if (beePerches.empty() || bee.childCount() == 0)
+        return;
+    // The bee's own scale, turned and varied, must leave the perch where it is.
+    bee.child(0)->setLocalPosition(beePerches[index % beePerches.size()] / bee.localScale());
 }
 
 // Walking.

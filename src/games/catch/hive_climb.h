@@ -24,12 +24,16 @@ public:
     float beeMoveTime = 1;
     float beeDelayMin = 1; ///< Seconds that a bee rests on a hive.
     float beeDelayMax = 3;
+    /// Where the figure (the first child) of the first, the second ... bee of a row sits from the
+    /// hive that it rests on, in scene units, so that bees resting on one hive sit side by side
+    /// rather than hide each other. Empty leaves the figures where the template puts them.
+    std::vector<Vec3> beePerches;
     int minBeesCount = 1;
     int maxBeesCount = 3;
     int maxRoundCount = 10; ///< Rows.
     int maxFailCount = 3;
     COMPONENT(GameCheckUley, Game, onCorrectAudio, onWrongAudio, playerObj, playerMoveTime, segProto,
-              segHeight, itemTag, minItemScale, beesProto, beeMoveTime, beeDelayMin, beeDelayMax,
+              segHeight, itemTag, minItemScale, beesProto, beeMoveTime, beeDelayMin, beeDelayMax, beePerches,
               minBeesCount, maxBeesCount, maxRoundCount, maxFailCount)
 
     int currStars() override { return stings.stars(); }
@@ -68,6 +72,7 @@ private:
 
     void StartBees();
     Ref<ObjectPatrol> releaseBee();
+    void seatOnPerch(Object& bee, std::size_t index) const;
 
     bool mayAct() const { return isPlaying() && !steps.busy(); }
     void onLeft() { stepBy(-1); }

@@ -5,12 +5,14 @@
 #include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
 #include "engine/base/random.h"
+#include "engine/render/picture.h"
 #include "flow/cards/menu.h"
 #include "flow/hud/progress_bar.h"
 #include "games/common/show_effect.h"
 #include "games/common/touchable.h"
 #include "games/runner/swamp_cells.h"
 
+#include <limits>
 #include <numeric>
 
 REGISTER_COMPONENT(GameSwampJump);
@@ -18,7 +20,7 @@ REGISTER_COMPONENT(GameSwampJump);
 namespace {
 
 /// The ring, the stars, the bar and the hearts take this much of the screen's top, in units.
-constexpr float hudDepth = 150;
+constexpr float hudDepth = 140;
 
 } // namespace
 
@@ -38,7 +40,7 @@ void GameSwampJump::Init() {
     banks = GetChilds(findWithNameDeep("BANKS"));
     if (finishObject)
         for (const Ref<Object>& onShore : finishObject->children())
-            if (!onShore->get<Burst>() && !inSight(onShore->position().y))
+            if (!onShore->get<Burst>() && !inSight(topOf(*onShore)))
                 SetAlpha(onShore, 0); // Those who wait on the far shore come out of the haze with it.
     initItemsField();
 
@@ -152,34 +154,52 @@ void GameSwampJump::scrollField(int dy) {
         if (thing && rows > 0)
             tween(thing).moveBy({0, -itemsDist.y * rows, 0}).seconds(jumpTime).ease(Ease::linear);
     };
+    int shoreRows = 0;
+    if (gameStepsMax - gameSteps <= finishSteps) {
+        // Falls in the last rows bring it early, and then it waits where the jumper is.
+        shoreRows = std::min(dy, finishRowsLeft);
+        finishRowsLeft -= shoreRows;
+    }
+    const float shoreEdge = shoreEdgeAfter(itemsDist.y * static_cast<float>(shoreRows));
     for (const Row& row : itemsField)
         for (const Ref<Object>& cell : row.cells)
             if (cell && dy > 0) {
-                fadeAsItScrolls(cell, itemsDist.y * static_cast<float>(dy));
+                const float by = itemsDist.y * static_cast<float>(dy);
+                const float middle = cell->toWorld(Vec3(0)).y;
+                if (middle - by > shoreEdge) // Past the water: the far shore lies over it.
+                    tween(cell).fadeTo(0).seconds(jumpTime).ease(Ease::linear);
+                else
+                    fadeAsItScrolls(cell, by, middle, middle);
                 scroll(cell, dy);
             }
     for (const Ref<Object>& bank : banks)
         scroll(bank, dy);
-    if (gameStepsMax - gameSteps <= finishSteps) {
-        // Falls in the last rows bring it early, and then it waits where the jumper is.
-        const int rows = std::min(dy, finishRowsLeft);
-        finishRowsLeft -= rows;
-        if (finishObject && rows > 0)
-            for (const Ref<Object>& onShore : finishObject->children())
-                if (!onShore->get<Burst>())
-                    fadeAsItScrolls(onShore, itemsDist.y * static_cast<float>(rows));
-        scroll(finishObject, rows);
-    }
+    if (finishObject && shoreRows > 0)
+        for (const Ref<Object>& onShore : finishObject->children())
+            if (!onShore->get<Burst>())
+                fadeAsItScrolls(onShore, itemsDist.y * static_cast<float>(shoreRows),
+                                onShore->toWorld(Vec3(0)).y, topOf(*onShore));
+    scroll(finishObject, shoreRows);
 }
 
-void GameSwampJump::fadeAsItScrolls(Ref<Object> thing, float by) const {
-    const float from = thing->position().y;
-    const float to = from - by;
+float GameSwampJump::shoreEdgeAfter(float by) const {
+    const auto bounds = finishObject ? pictureBounds(*finishObject) : std::nullopt;
+    if (!bounds)
+        return std::numeric_limits<float>::infinity();
+    return finishObject->toWorld(bounds->centre - bounds->size / 2.0f).y - by;
+}
+
+void GameSwampJump::fadeAsItScrolls(Ref<Object> thing, float by, float foot, float top) const {
     const float bottom = -TouchObject::screenSize().y / 2;
-    if (!inSight(from) && inSight(to))
-        tween(thing).fadeTo(1).seconds(jumpTime).ease(Ease::linear);
-    else if (from >= bottom && to < bottom) // Mostly gone below the screen: nothing there to stand on.
+    if (!inSight(top) && inSight(top - by)) // Once it has come to rest, so that it never shows under the HUD.
+        tween(thing).fadeTo(1).delay(jumpTime).seconds(jumpTime).ease(Ease::linear);
+    else if (foot >= bottom && foot - by < bottom) // Mostly gone below the screen: nothing there to stand on.
         tween(thing).fadeTo(0).seconds(jumpTime).ease(Ease::linear);
+}
+
+float GameSwampJump::topOf(const Object& thing) {
+    const auto box = shownBox(thing);
+    return box ? box->y + box->height : thing.toWorld(Vec3(0)).y;
 }
 
 bool GameSwampJump::inSight(float y) {

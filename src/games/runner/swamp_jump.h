@@ -68,10 +68,17 @@ private:
     std::optional<Place> getNearestItem(int column, int row) const;
     void scrollField(int dy);
     void shiftField(int dy);
-    /// Whether a cell at this height would show clear of the HUD along the top edge.
+    /// Whether what reaches up to this height would show clear of the HUD along the top edge.
     static bool inSight(float y);
     /// What scrolls down by `by` comes out of the haze below the HUD, and fades once below the screen.
-    void fadeAsItScrolls(Ref<Object> thing, float by) const;
+    /// `foot` is the world height where it stands, `top` that of what must be clear of the HUD: the
+    /// middle of a cell, which wants to be seen a row early, or the head of one who waits on the shore.
+    void fadeAsItScrolls(Ref<Object> thing, float by, float foot, float top) const;
+    /// The world height of the top of the thing's pictures.
+    static float topOf(const Object& thing);
+    /// The world height of the far shore's lower edge once it has scrolled down by `by`; cells whose
+    /// middle lies above it are on the bank, under the shore's picture.
+    float shoreEdgeAfter(float by) const;
 
     // The jumper.
     void onJumpLeft() { onJump(-1); }

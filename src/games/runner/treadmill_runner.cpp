@@ -6,6 +6,7 @@
 #include "engine/animation/tween.h"
 #include "engine/audio/sound_source.h"
 #include "engine/base/random.h"
+#include "engine/render/picture.h"
 #include "engine/scene/scene.h"
 #include "games/common/show_effect.h"
 
@@ -14,6 +15,8 @@ REGISTER_COMPONENT(TreadmillRunner);
 namespace {
 
 constexpr float vanishSeconds = 0.5f;
+/// Quicker than a thing that is met: a blink, as the road comes to rest.
+constexpr float clearingSeconds = 0.2f;
 
 /// Empties the first entry that passes the test and returns its object, which loses its tag so
 /// that the next cycle does not list it again.
@@ -95,6 +98,21 @@ void TreadmillRunner::halt() {
     treadmill.stop();
     if (scenery)
         scenery->stop();
+    clearAroundWalker();
+}
+
+void TreadmillRunner::clearAroundWalker() {
+    const auto walkerBox = shownBox(walker->object());
+    if (!walkerBox)
+        return;
+    const auto overlaps = [&](const Rect& box) {
+        return box.x < walkerBox->x + walkerBox->width && walkerBox->x < box.x + box.width &&
+               box.y < walkerBox->y + walkerBox->height && walkerBox->y < box.y + box.height;
+    };
+    for (const HitList* list : {&items, &obstacles, &bonuses})
+        for (const Ref<Object>& thing : *list)
+            if (const auto box = thing ? shownBox(*thing) : std::nullopt; box && overlaps(*box))
+                tween(thing).fadeTo(0).seconds(clearingSeconds).ease(Ease::linear);
 }
 
 void TreadmillRunner::stopRunning() {

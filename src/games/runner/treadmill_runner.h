@@ -115,6 +115,9 @@ protected:
     float lastObstacleBumpTime = -1;
 
 private:
+    /// Once the road stands still, nothing passes the walker any more: what lies over it or behind
+    /// it would stay so until the card comes, and fades away.
+    void clearAroundWalker();
     void refreshSegs();
     void updateSegs();
     Task GameWin(float delay);

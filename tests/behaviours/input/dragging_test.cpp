@@ -16,6 +16,7 @@ TEST_F(Dragging, ADraggedObjectStaysInItsAreaWhereverTheFingerGoes) {
         {"dragDXY: [0, 50],", {150, 0}, {150, -50}},
         {"dragDXY: [0, 0],", {150, 0}, {150, 0}},
         {"dragRect: [100, 0, 200, 0],", {150, 40}, {300, 0}},
+        {"", {400, -250}, {462, -334}}, // Its box stays on the screen.
     };
     for (const auto& [fields, start, end] : cases) {
         const auto object =

@@ -25,7 +25,9 @@ TEST_F(Falling, APieceFliesByItsSpeedTheCappedForceAndTheGrowingPullThenGoesHome
     // 200 - 50 - 300 t, summed over the ends of 60 frames.
     EXPECT_THAT(object->position(), isNear({110, 20 + 150 - 152.5f, 0}, 0.1f));
     EXPECT_NEAR(object->localAngle(), 90, 0.1f);
-    runFor(2);
+    runFor(0.9);
+    EXPECT_EQ(count("finished"), 0) << "a tenth of a second before the end of its 2";
+    runFor(0.2);
     EXPECT_THAT(object->position(), isNear({10, 20, 0}));
     EXPECT_EQ(count("finished"), 1);
 

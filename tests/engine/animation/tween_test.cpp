@@ -45,6 +45,21 @@ TEST(Ease, CurvesHaveTheirStandardValues) {
         EXPECT_NEAR(eased(readAs<Ease>(Data::parse(name, "test")), time), share, 1e-3) << name;
 }
 
+TEST(Ease, EachOutAndInOutCurveIsItsInCurveTurnedAboutItsEndOrItsMiddle) {
+    // Either side of the middle too, where an in-out curve that turns at the wrong time would jump.
+    constexpr int families = static_cast<int>(Ease::easeInOutBounce) / 3;
+    for (int family = 0; family < families; ++family) {
+        const auto in = static_cast<Ease>(1 + 3 * family), out = static_cast<Ease>(2 + 3 * family),
+                   inOut = static_cast<Ease>(3 + 3 * family);
+        for (const float time : {0.1f, 0.3f, 0.45f, 0.499f}) {
+            SCOPED_TRACE(testing::Message() << "family " << family << " at " << time);
+            EXPECT_NEAR(eased(out, time), 1 - eased(in, 1 - time), 1e-5);
+            EXPECT_NEAR(eased(inOut, time), eased(in, 2 * time) / 2, 1e-5);
+            EXPECT_NEAR(eased(inOut, 1 - time), 1 - eased(inOut, time), 1e-5);
+        }
+    }
+}
+
 TEST_F(TweenTest, TakesOneSecondEasingOutAndLandsExactly) {
     tween(a).moveTo({200.1f, 50, 0}).local().then(note("done"));
     runFor(0.1);

@@ -107,6 +107,30 @@ TEST(Balance, TheDeviceAndTheLastTouchEachTurnItThirtyDegreesASecond) {
     EXPECT_NEAR(degreesInASecond(), -30, 0.6);
 }
 
+TEST(Balance, TheKnobFollowsThePointerToTheEndsOfItsRail) {
+    addResource(Resources::Kind::scene, "beam",
+                fmt::format(R"(
+components: {{GameBallance: {{ownLevel: {{id: beam}}, shakeNames: [plank], moveNames: [load], {}}}}}
+children:
+  - {{name: plank}}
+  - {{name: load}}
+  - {{name: PROGRESS, components: {{ProgressBar: }}}}
+  - name: steering
+    components: {{SteeringTrack: {{rail: rail, knob: knob, advice: advice, lean: lean}}}}
+    children: [{{name: rail}}, {{name: knob}}, {{name: advice}}, {{name: lean}}])",
+                            calm));
+    startLevel("beam");
+    // The rail ends 100 from the edges of the screen, 1024 wide.
+    for (const auto& [pointer, knob] : {std::pair{-10000.0f, -412.0f},
+                                        {-411.0f, -411.0f},
+                                        {300.0f, 300.0f},
+                                        {413.0f, 412.0f},
+                                        {10000.0f, 412.0f}}) {
+        Hand().tap({pointer, 0});
+        EXPECT_NEAR(Scene::findByName("knob")->position().x, knob, 0.5f) << pointer;
+    }
+}
+
 TEST(Balance, GustsAloneTipItToTheRightAndThenItSettles) {
     const auto game = startBalance();
     ASSERT_TRUE(runUntil([&] { return !game->isPlaying(); }, 44));

@@ -3,6 +3,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/scene/scene.h"
 #include "flow/hud/progress_bar.h"
+#include "games/catch/message_diary.h"
 #include "playing/levels.h"
 
 namespace {
@@ -124,6 +125,29 @@ TEST(CatapultFlight, TheLastPlatformWinsHoldsTheFlyerAndEarnsTheHarderLocation) 
     EXPECT_FALSE(Scene::findByName("easy"));
 }
 
+/// Three courses of one first cloud each; the stars won before choose among them.
+struct CourseAfterStars : testing::TestWithParam<std::pair<int, const char*>> {};
+INSTANTIATE_TEST_SUITE_P(CatapultFlight, CourseAfterStars,
+                         testing::Values(std::pair{0, "first"}, std::pair{1, "second"}, std::pair{2, "third"},
+                                         std::pair{3, "third"}));
+
+TEST_P(CourseAfterStars, IsLaidOutUpToTheThird) {
+    const auto [stars, course] = GetParam();
+    if (stars > 0)
+        ACCOUNT::AddResults("courses", stars);
+    addResource(Resources::Kind::scene, "courses", R"(
+components: {GameFly: {ownLevel: {id: courses}, locationNames: [first, second, third], floorY: -300}}
+children:
+  - {name: first, children: [{template: throwing/first-cloud}]}
+  - {name: second, active: false, children: [{template: throwing/first-cloud}]}
+  - {name: third, active: false, children: [{template: throwing/first-cloud}]}
+  - {template: bars/progress}
+  - {template: bars/hearts})");
+    startLevel("courses");
+    for (const std::string name : {"first", "second", "third"})
+        EXPECT_EQ(bool(Scene::findByName(name)), name == course) << name;
+}
+
 /// Five things, a target that `halfPull` hits, and Timpo watching.
 void startSlingshot() {
     addResource(Resources::Kind::scene, "sling", R"(
@@ -159,8 +183,10 @@ children:
       - {name: thing-4, template: throwing/fruit}
       - {name: thing-5, template: throwing/fruit}
   - {template: bars/row, components: {ProgressBar: {maxCount: 5}}}
-  - {name: WATCHER, template: onlookers/timpo, position: [-400, 0]})");
+  - {name: WATCHER, template: onlookers/timpo, position: [-400, 0]}
+  - {name: diary, components: {MessageDiary: {messages: [RIGHT, WRONG]}}})");
     startLevel("sling");
+    messageDiary().note = [] { return ACCOUNT::GetResults("sling") ? "over" : "on"; };
 }
 
 void shootSeries(std::string_view hitsAndMisses) {
@@ -190,12 +216,14 @@ TEST(Slingshot, ThreeMissesAreAllowed) {
     EXPECT_EQ(countOn("PROGRESS"), 4);
     shootSeries("+");
     EXPECT_TRUE(Hand().awaitCard("MENU-WIN"));
+    EXPECT_EQ(messageDiary().lines.back(), "RIGHT over") << "the last hit is told of after the end";
 }
 
 TEST(Slingshot, TheFourthMissFails) {
     startSlingshot();
     shootSeries("----");
     EXPECT_TRUE(Hand().awaitCard("MENU-FAIL"));
+    EXPECT_THAT(messageDiary().lines, testing::ElementsAre("WRONG on", "WRONG on", "WRONG on", "WRONG over"));
 }
 
 TEST(Slingshot, APauseInMidPullLetsTheSlingGoSlack) {

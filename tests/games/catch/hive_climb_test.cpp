@@ -17,7 +17,7 @@ components:
 children:
   - {{name: PLAYER, components: {{ObjectAnimationPlayer: {{clips: [cast/idle, cast/walk, catch/climb]}}}}}}
   - {{name: ROW, children: [{{tag: ITEM, children: [{{name: open}}, {{name: closed}}]}}]}}
-  - {{name: BEE, active: false}}
+  - {{name: BEE, active: false, children: [{{name: figure}}]}}
   - {{name: PROGRESS, components: {{ProgressBar: }}}}
   - {{name: PROGRESS-FAIL, components: {{ProgressBar: }}}})",
                             fields));
@@ -83,6 +83,21 @@ TEST(HiveClimb, AStingWhileAFullRowWaitsStartsNoSecondRow) {
     EXPECT_NEAR(secondRow[0]->position().y, 0, 0.01);
     runFor(10);
     EXPECT_TRUE(secondRow[0]);
+}
+
+TEST(HiveClimb, TheBeesOfARowSitOnTheirOwnPerchesHoweverTheyAreTurned) {
+    const auto game = startHives("maxRoundCount: 4, beePerches: [[0, 112, -40], [-39, 142, -40]]");
+    // The fourth row, the first with two bees.
+    for (int row = 0; row < 3; ++row) {
+        climb();
+        runFor(2);
+    }
+    const auto bees = game->object().getInTree<ObjectPatrol>();
+    ASSERT_EQ(bees.size(), 2u);
+    for (std::size_t i = 0; i < bees.size(); ++i) {
+        const Object& bee = bees[i]->object();
+        EXPECT_THAT(bee.child(0)->position() - bee.position(), isNear(game->beePerches[i])) << i;
+    }
 }
 
 } // namespace

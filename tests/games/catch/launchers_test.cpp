@@ -3,6 +3,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/scene/scene.h"
 #include "flow/hud/progress_bar.h"
+#include "games/catch/message_diary.h"
 #include "playing/levels.h"
 
 namespace {
@@ -24,7 +25,8 @@ children:
     active: false
     children: [{{template: throwing/bun}}, {{template: throwing/bun}}, {{template: throwing/bun}}]
   - {{template: bars/row}}
-  - {{name: WATCHER, template: onlookers/timpo, position: [-400, 0]}})",
+  - {{name: WATCHER, template: onlookers/timpo, position: [-400, 0]}}
+  - {{name: diary, components: {{MessageDiary: {{messages: [RIGHT, WRONG]}}}}}})",
                             fields));
     startLevel("yard");
 }
@@ -52,6 +54,10 @@ float counted() {
 
 TEST(Launchers, ThrowTowardsTheMiddleAndOnlyAHitPassesTheTurn) {
     startLaunchers();
+    messageDiary().note = [] {
+        return fmt::format("{} thrown, {} left, {}", counted(), gaugeText(),
+                           ACCOUNT::GetResults("yard") ? "over" : "on");
+    };
     for (const auto& [side, isCaught] : {std::pair{1.0f, false}, {1.0f, true}, {-1.0f, false}}) {
         const auto thing = awaitLaunch();
         const Vec3 velocity = thing->get<ObjectBallistic>()->velocity;
@@ -62,6 +68,10 @@ TEST(Launchers, ThrowTowardsTheMiddleAndOnlyAHitPassesTheTurn) {
         ASSERT_TRUE(runUntil([&] { return !thing; }));
     }
     EXPECT_EQ(ACCOUNT::GetStars("yard"), 1);
+    // Each throw is told of once it is counted, the last once the level is over.
+    EXPECT_THAT(messageDiary().lines,
+                testing::ElementsAre("WRONG 1 thrown, 2 left, on", "RIGHT 2 thrown, 2 left, on",
+                                     "WRONG 3 thrown, 1 left, over"));
 }
 
 TEST(Launchers, TheThirdMissLoses) {

@@ -1,6 +1,9 @@
+#include "core/account.h"
 #include "engine/scene/scene.h"
 #include "games/puzzle/branch_cutting.h"
 #include "playing/levels.h"
+
+#include <set>
 
 namespace {
 
@@ -35,6 +38,36 @@ TEST(BranchCutting, BranchesGrowInNumberAndSetTheStarCounts) {
     EXPECT_EQ(game->getGoldCount(), 61);
     EXPECT_EQ(game->getSilverCount(), 55);
     EXPECT_EQ(game->getCooperCount(), 46);
+}
+
+/// Sixteen segments count 19 branches, so that cuts of 19, 18 and 15 give three, two and one stars. The
+/// trunk shows one more, from the segment beyond them, that reaches the walker in time.
+struct BranchesCut : testing::TestWithParam<std::pair<int, int>> {};
+INSTANTIATE_TEST_SUITE_P(BranchCutting, BranchesCut,
+                         testing::Values(std::pair{19, 3}, std::pair{18, 2}, std::pair{17, 1},
+                                         std::pair{15, 1}, std::pair{14, 0}));
+
+TEST_P(BranchesCut, GiveTheStarsOfTheirShare) {
+    const auto [cuts, stars] = GetParam();
+    const auto game = startTrunk("treeSegCountMax: 16, speedMax: [100, 0]");
+    ASSERT_EQ(std::tuple(game->getGoldCount(), game->getSilverCount(), game->getCooperCount()),
+              std::tuple(19, 18, 15));
+    const float walkerX = Scene::findByName("walker")->position().x;
+    const int leftUncut = 20 - cuts; // Of the first that come.
+    std::set<int> seen, uncut;
+    while (game->isPlaying()) {
+        for (const Ref<Object>& branch : branches()) {
+            const bool coming = branch->isActiveInTree() && branch->position().x < walkerX - 100;
+            if (coming && seen.insert(branch->id()).second && std::ssize(seen) <= leftUncut)
+                uncut.insert(branch->id());
+            if (coming && branch->childCount() == 0 && !uncut.contains(branch->id()))
+                Hand().tap(branch); // Again until its mark shows.
+        }
+        runFor(0.1);
+    }
+    EXPECT_EQ(gaugeText(), std::to_string(cuts));
+    EXPECT_EQ(ACCOUNT::GetStars("trunk"), stars);
+    EXPECT_EQ(Game::failsInRow(), stars == 0 ? 1 : 0);
 }
 
 TEST(BranchCutting, TheTrunkSpeedsUpFromOneHundredToTwoHundredInFiftySteps) {

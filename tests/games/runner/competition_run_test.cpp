@@ -44,7 +44,9 @@ TEST(CompetitionRun, AnOvertakenRivalSpurtsAndTheRaceEndsOnTime) {
 
     runFor(24.9);
     EXPECT_TRUE(race->isPlaying());
-    for (const auto& [lead, stars] : {std::pair{-1, 0}, {1, 1}, {149, 1}, {300, 3}, {151, 2}}) {
+    // At and beside each of the leads 0, 150 and 300 that the stars take.
+    for (const auto& [lead, stars] :
+         {std::pair{-1, 0}, {0, 0}, {1, 1}, {149, 1}, {150, 2}, {151, 2}, {299, 2}, {300, 3}, {301, 3}}) {
         rival()->setX(static_cast<float>(-lead));
         EXPECT_EQ(race->currStars(), stars) << lead;
     }
@@ -85,6 +87,7 @@ TEST_P(RivalDodging, TakesTheBetterSide) {
 INSTANTIATE_TEST_SUITE_P(
     , RivalDodging,
     testing::Values(Dodge{"UpByChoice", "{tag: OBSTACLE, position: [450, 100]}", 100, 175},
+                    Dodge{"UpAsFarAsTheTopWay", "{tag: OBSTACLE, position: [450, 120]}", 190, 200},
                     Dodge{"DownFromTheTop", "{tag: OBSTACLE, position: [450, 180]}", 180, 105},
                     Dodge{"DownWhenUpIsBlocked",
                           "{tag: OBSTACLE, position: [450, 100]}, {tag: OBSTACLE, position: [500, 190]}", 100,

@@ -2,6 +2,7 @@
 
 #include "core/account.h"
 #include "engine/animation/clip_player.h"
+#include "engine/render/mesh_renderer.h"
 #include "flow/hud/progress_bar.h"
 #include "games/runner/track_fixture.h"
 
@@ -160,6 +161,28 @@ TEST(GatheringRun, EasesAfterLosses) {
     EXPECT_FALSE(Scene::findByName("MENU-WIN"));
     runFor(0.4);
     EXPECT_EQ(fullStars(Scene::findByName("MENU-WIN")), 3);
+}
+
+TEST(GatheringRun, WhenTheRoadStopsWhatLiesBehindTheWalkerFadesAway) {
+    // On the far lane, where the walker never meets them: each segment's first comes to the walker
+    // as the run ends, when its second is still far ahead.
+    startRun("runTime: 2", "{tag: ITEM, sprite: interface/heart-full, position: [250, 100]}, "
+                           "{tag: ITEM, sprite: interface/heart-full, position: [700, 100]}");
+    ASSERT_TRUE(runUntil([] { return !Game::currGame->isPlaying(); }, 5));
+    runFor(1);
+    int behind = 0, ahead = 0;
+    for (const Ref<MeshRenderer>& picture : Scene::findByName("SEGMENTS")->getInTree<MeshRenderer>()) {
+        const float x = picture->object().toWorld(Vec3(0)).x;
+        if (std::abs(x) < 60) {
+            ++behind;
+            EXPECT_EQ(picture->alpha(), 0) << "at " << x;
+        } else if (x > 300 && x < 600) {
+            ++ahead;
+            EXPECT_EQ(picture->alpha(), 1) << "at " << x;
+        }
+    }
+    EXPECT_EQ(behind, 1);
+    EXPECT_EQ(ahead, 1);
 }
 
 TEST(GatheringRun, EasingLeavesMistakesSwitchedOff) {

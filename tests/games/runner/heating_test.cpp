@@ -42,6 +42,25 @@ TEST(Heating, AnOverheatedGaugeCoolsThreeTimesSlower) {
     EXPECT_TRUE(gauge->IsCold());
 }
 
+TEST(Heating, ANeedleStopsAtEitherEndOfItsScale) {
+    startAtDefaults();
+    const auto gauge = stove("stove-1");
+    const auto needle = [&] { return gauge->object().find("arrow")->rotation(); };
+    gauge->setAngle(350);
+    const Quat full = needle();
+    gauge->setAngle(0);
+    const Quat empty = needle();
+
+    gauge->setAngle(340);
+    gauge->SetOn(true);
+    runFor(2);
+    EXPECT_LT(angleBetween(needle(), full), 0.01f);
+    gauge->setAngle(10);
+    gauge->SetOn(false);
+    runFor(2);
+    EXPECT_LT(angleBetween(needle(), empty), 0.01f);
+}
+
 TEST(Heating, HeatsMoreSlowlyAfterTwoLosses) {
     loseBefore("stoves", 2);
     startAtDefaults();

@@ -8,26 +8,28 @@
 
 namespace {
 
-/// The controller at its defaults but for `fields`, with paths of one kind of cell.
-void addSwamp(std::string_view cell, std::string_view fields = "") {
+/// The controller at its defaults but for `fields`, with paths of one kind of cell, and the far shore
+/// made of `shore`.
+void addSwamp(std::string_view cell, std::string_view fields = "", std::string_view shore = "children: []") {
     addResource(Resources::Kind::scene, "bog",
                 fmt::format(R"(
 components:
   GameSwampJump: {{ownLevel: {{id: bog}}, itemsProtos: [cell], itemsProperties: [[0, 1, -1]], {}}}
 children:
   - {{name: JUMPER}}
-  - {{name: FINISH}}
+  - {{name: FINISH, {}}}
   - {{name: cell, active: false, {}}}
   - {{name: PROGRESS, components: {{ProgressBar: }}}}
   - {{name: PROGRESS-FAIL, components: {{ProgressBar: }}}}
   - {{template: controls/arrow-left}}
   - {{template: controls/arrow-right}})",
-                            fields, cell));
+                            fields, shore, cell));
 }
 
 /// With two columns the only path zigzags, starting to the left.
-void startZigzag(std::string_view cell, std::string_view fields = "") {
-    addSwamp(cell, fmt::format("NX: 2, {}", fields));
+void startZigzag(std::string_view cell, std::string_view fields = "",
+                 std::string_view shore = "children: []") {
+    addSwamp(cell, fmt::format("NX: 2, {}", fields), shore);
     startLevel("bog");
 }
 
@@ -63,9 +65,11 @@ std::multimap<float, float> cellAlphas() {
 
 TEST(SwampJump, RowsShowOnlyBetweenTheHudAndTheBottomEdge) {
     startZigzag("tag: ITEM, sprite: effects/ripple", "NY: 10"); // Three rows are kept below the jumper.
-    for (const auto& [y, alpha] : cellAlphas()) // Rows lie 150 apart; the HUD takes the top 150 of 384.
-        EXPECT_EQ(alpha, y < 234 ? 1 : 0) << "at " << y;
+    for (const auto& [y, alpha] : cellAlphas()) // Rows lie 150 apart; the HUD takes the top 140 of 384.
+        EXPECT_EQ(alpha, y < 244 ? 1 : 0) << "at " << y;
     hop(Key::left);
+    EXPECT_LT(cellAlphas().find(150)->second, 0.1f) << "it shows only once it is out from under the HUD";
+    runFor(0.5);
     const auto alphas = cellAlphas();
     ASSERT_EQ(alphas.count(150), 1);
     EXPECT_EQ(alphas.find(150)->second, 1) << "the row that was under the HUD has come into sight";
@@ -91,6 +95,36 @@ TEST(SwampJump, AFallThrowsTheJumperOnUncountedAndTheLastHopWinsAnywhere) {
     EXPECT_FALSE(Game::currGame->isPlaying());
     EXPECT_EQ(Game::currGame->currStars(), 2);
     EXPECT_NEAR(Scene::findByName("FINISH")->position().y, -4 * 150, 0.1f);
+}
+
+TEST(SwampJump, OneWhoWaitsOnTheShoreShowsOnlyWhenWhollyClearOfTheHud) {
+    // A picture 120 tall, its middle 250 above the shore, which comes down by a row at each of the
+    // last four hops.
+    startZigzag("tag: ITEM", "gameStepsMax: 6",
+                "children: [{name: friend, sprite: interface/heart-full, position: [0, 250], scale: 2}]");
+    const auto alpha = [] { return Scene::findByName("friend")->get<MeshRenderer>()->alpha(); };
+    EXPECT_EQ(alpha(), 0) << "its top, at 310, lies under the HUD";
+    for (const Key key : {Key::left, Key::right})
+        hop(key);
+    hop(Key::left); // The shore's first row: the top comes down to 160.
+    EXPECT_LT(alpha(), 0.1f) << "it waits until it has come to rest";
+    runFor(0.5);
+    EXPECT_EQ(alpha(), 1);
+}
+
+TEST(SwampJump, TheCellsThatTheShoreComesOverSinkUnderIt) {
+    // The shore comes down to the jumper's row, its lower edge 29 below that; the last row, which
+    // the last hop leaves, lies under it, and the row before in front of its edge.
+    startZigzag("tag: ITEM, sprite: effects/ripple", "gameStepsMax: 6",
+                "position: [0, 600], sprite: interface/bar-frame");
+    for (const Key key : {Key::left, Key::right, Key::left, Key::right, Key::left, Key::right})
+        hop(key);
+    runFor(0.5);
+    const auto alphas = cellAlphas();
+    ASSERT_EQ(alphas.count(0), 1);
+    EXPECT_EQ(alphas.find(0)->second, 0);
+    ASSERT_EQ(alphas.count(-150), 1);
+    EXPECT_EQ(alphas.find(-150)->second, 1);
 }
 
 TEST(SwampJump, FallsInTheLastRowsCostNothingMoreOnTheShore) {

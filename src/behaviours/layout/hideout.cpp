@@ -1,0 +1,3 @@
+#include "behaviours/layout/hideout.h"
+
+REGISTER_COMPONENT(Hideout);
