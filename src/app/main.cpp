@@ -2,6 +2,7 @@
 #include "app/content.h"
 #include "engine/base/random.h"
 #include "engine/main_loop.h"
+#include "engine/platform/quit_signal.h"
 #include "engine/platform/sdl/sdl_platform.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/folder_claim.h"
@@ -26,14 +27,14 @@ struct Options {
 };
 
 void play(const Options& options) {
+    QuitSignal::install();
     std::optional<ScratchFolder> throwAwayAccount;
     if (!options.scene.empty())
         throwAwayAccount.emplace();
     const std::string dataFolder = std::filesystem::current_path();
     const FolderClaim claim(dataFolder);
-    if (claim.heldElsewhere())
-        throw std::runtime_error("another copy of the game is already open with the progress in " +
-                                 dataFolder + "; close that one first");
+    if (!claim.held())
+        throw std::runtime_error(claim.whyNotHeld());
 
     Content::mount();
     Random::seed(options.seed);

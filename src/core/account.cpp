@@ -29,6 +29,20 @@ std::span<const RecordResult> resultsOf(const RecordAccount& record) {
     return record.results ? std::span(*record.results) : std::span<const RecordResult>();
 }
 
+/// Keeps one result for each level, its best, where the first of them stood. The game never stores
+/// two, but a file that holds them would otherwise count one level's stars many times over.
+void keepTheBestResultOfEachLevel(std::vector<RecordResult>& results) {
+    std::vector<RecordResult> kept;
+    for (RecordResult& result : results) {
+        const auto same = std::ranges::find(kept, result.scene_id, &RecordResult::scene_id);
+        if (same == kept.end())
+            kept.push_back(std::move(result));
+        else if (result.stars > same->stars)
+            *same = std::move(result);
+    }
+    results = std::move(kept);
+}
+
 /// The file may have been set to anything, and the games count on what they themselves could have
 /// stored there.
 void boundToWhatCanBeStored(RecordAccount& record) {
@@ -39,6 +53,7 @@ void boundToWhatCanBeStored(RecordAccount& record) {
         result.stars = std::clamp(result.stars, 0, mostStars);
         result.fails_inrow = std::clamp(result.fails_inrow, 0, mostFailsInRow);
     }
+    keepTheBestResultOfEachLevel(*record.results);
 }
 
 } // namespace

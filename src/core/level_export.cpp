@@ -15,8 +15,8 @@ void TMP_ExportLevels::whenStarted() {
     const std::string path = XMLStoreClass::getPath() + "text-tasks-ru.txt";
     std::string text = Files::read(path).value_or("") + "Levels:\n";
     for (const RecordLevel& level : LEVELS::GetLevels())
-        text += fmt::format("\nid: {}\ntitle: {}\nintro: {}\nfinish: {}\nfail: {}\n", level.id,
+        text += fmt::format("\nid: {}\ntitle: {}\nintro: {}\nfinish: {}\nfail: {}", level.id,
                             russian(level.txt_title), russian(level.txt_intro), russian(level.txt_finish),
                             russian(level.txt_fail));
-    Files::write(path, text);
+    Files::write(path, text + "\n");
 }

@@ -552,10 +552,14 @@ void Game::Close() {
 
 void Game::Kill() {
     Log::info("------- Scene.Kill: name={}", object().name());
-    if (playVideo && currLevel && !currLevel->video.empty())
-        playStoryFilm(currLevel->video, {this, &Game::handOver});
+    if (const std::string film = closingFilm(); !film.empty())
+        playStoryFilm(film, {this, &Game::handOver});
     else
         handOver();
+}
+
+std::string Game::closingFilm() const {
+    return playVideo && currLevel ? currLevel->video : "";
 }
 
 void Game::handOver() {

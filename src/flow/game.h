@@ -72,7 +72,7 @@ public:
     /// Lets the darkness rise, then `Kill`.
     void Close();
     void Close(std::string onKillMessage);
-    /// Plays the level's film if one is due, hands over and deletes the scene.
+    /// Plays the closing film if one is due, hands over and deletes the scene.
     void Kill();
 
     // How much a level should ease, from 0 to 1.
@@ -158,6 +158,9 @@ protected:
     int starsByTime() const;
     /// The win that the scene's own message brings: `GameWin()`, unless a level rates it otherwise.
     virtual void winByMessage() { GameWin(); }
+    /// The film that `Kill` shows in the darkness before the hand-over, or nothing: the level's own
+    /// film on the way to the next level.
+    virtual std::string closingFilm() const;
 
     void initInterface();
     void outTime(float time);

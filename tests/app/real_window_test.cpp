@@ -76,6 +76,23 @@ public:
         kill(id, SIGTERM);
         return waitWithin(seconds) == 0;
     }
+    /// The seconds from SIGTERM until the process has ended with success, or by the signal itself
+    /// before it could handle it; a minute if it does not.
+    double secondsToStop() {
+        const auto start = std::chrono::steady_clock::now();
+        kill(id, SIGTERM);
+        while (waitpid(id, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() - start > 10s) {
+                kill(id, SIGKILL);
+                wait();
+                return 60;
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+        id = 0;
+        const bool ended = status == 0 || (WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+        return ended ? std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() : 60;
+    }
 
     /// The resident memory in kilobytes.
     long residentKilobytes() const {
@@ -222,6 +239,56 @@ TEST_F(RealWindow, ASecondCopyInTheSameFolderSaysSoInALineAndLeavesTheFolderAlon
     ASSERT_TRUE(keepTrying(logged(oneScene, "year from="))) << oneScene.output();
     EXPECT_EQ(oneScene.stop(), 0) << oneScene.output();
     EXPECT_EQ(first.stop(), 0) << first.output();
+}
+
+TEST_F(RealWindow, EndsWithinAFewFramesOfSigtermWhateverItIsDoing) {
+#ifdef __SANITIZE_ADDRESS__
+    // Its shadow of the memory takes the system longer to take down than the game's whole end.
+    constexpr double longestEnd = 3;
+#else
+    constexpr double longestEnd = 0.3;
+#endif
+    const auto clicks = [] {
+        return std::make_unique<Process>(std::vector<std::string>{"xdotool", "mousemove", "40", "40", "click",
+                                                                  "--repeat", "30000", "--delay", "0", "1"},
+                                         "hand.log");
+    };
+    const struct {
+        const char* state;
+        const char* scene;
+        double after; ///< Seconds from the start; below 0 once the age screen is up.
+        bool flood;
+    } cases[] = {
+        // Start-up and a scene's loading are long stretches with no frame between.
+        {"starting", "", 0.05, false},
+        {"starting", "", 0.15, false},
+        {"loading the map", "index", 0.05, false},
+        {"loading the map", "index", 0.1, false},
+        {"loading a level", "scene-5", 0.1, false},
+        {"waiting", "", -1, false},
+        {"flooded", "", -1, true},
+    };
+    for (const auto& c : cases) {
+        // A game that is slow to end is slow every time; a busy machine only now and then.
+        double fastest = 60;
+        std::string output;
+        for (int attempt = 0; attempt < 3 && fastest >= longestEnd; ++attempt) {
+            std::vector<std::string> arguments{program, "--size", "1024x768"};
+            if (*c.scene)
+                arguments.insert(arguments.end(), {"--scene", c.scene});
+            Process game(arguments, "game.log");
+            if (c.after >= 0)
+                std::this_thread::sleep_for(std::chrono::duration<double>(c.after));
+            else
+                ASSERT_TRUE(keepTrying(logged(game, "year from="))) << game.output();
+            std::unique_ptr<Process> hand = c.flood ? clicks() : nullptr;
+            if (hand)
+                std::this_thread::sleep_for(1s);
+            fastest = std::min(fastest, game.secondsToStop());
+            output = game.output();
+        }
+        EXPECT_LT(fastest, longestEnd) << c.state << " " << c.after << " s\n" << output;
+    }
 }
 
 TEST_F(RealWindow, AFloodOfClicksNeitherFillsTheMemoryNorKeepsTheGameFromClosing) {

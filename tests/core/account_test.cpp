@@ -10,6 +10,7 @@
 #include "support/stage.h"
 
 #include <chrono>
+#include <filesystem>
 #include <limits>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -125,6 +126,42 @@ TEST(Account, CountsReadFromTheFileAreBoundToWhatTheGameStores) {
         EXPECT_EQ(ACCOUNT::GetStars("scene-1"), c.boundStars);
         EXPECT_EQ(ACCOUNT::GetFailsInRow("scene-1"), c.boundFails);
     }
+}
+
+TEST(Account, ALevelThatTheFileHoldsManyTimesCountsOnceWithItsBest) {
+    const auto result = [](const char* level, int stars) {
+        return fmt::format(
+            "<RecordResult><scene_id>{}</scene_id><stars>{}</stars><fails_inrow>0</fails_inrow>"
+            "<first_win_time>0</first_win_time></RecordResult>",
+            level, stars);
+    };
+    std::string results;
+    for (int copy = 0; copy < 20; ++copy)
+        results +=
+            result("scene-3", copy % 3 + (copy == 7 ? 9 : 0)) + (copy == 4 ? result("scene-1", 1) : "");
+    std::string document = playedAccount;
+    const std::size_t start = document.find("<results>") + 9;
+    document.replace(start, document.find("</results>") - start, results);
+    writeFile("account.save", mark + Scramble::EncodeString(document));
+
+    EXPECT_EQ(ACCOUNT::GetStars(), 4);
+    EXPECT_EQ(ACCOUNT::GetStars("scene-3"), 3);
+    EXPECT_EQ(ACCOUNT::GetSolvedNumber(), 2);
+    ACCOUNT::Save();
+    const std::string saved = savedDocument();
+    EXPECT_EQ(saved.find("scene-3"), saved.rfind("scene-3"));
+    EXPECT_LT(saved.find("scene-3"), saved.find("scene-1"));
+}
+
+TEST(Account, AFileReachedThroughALinkIsSetAsideUnread) {
+    Files::makeFolder("elsewhere");
+    const std::string played = mark + Scramble::EncodeString(playedAccount);
+    writeFile("elsewhere/account.save", played);
+    ASSERT_EQ(symlink("elsewhere/account.save", "account.save"), 0);
+    EXPECT_EQ(ACCOUNT::GetStars(), 0);
+    EXPECT_EQ(std::filesystem::read_symlink("account.save.damaged"), "elsewhere/account.save");
+    EXPECT_EQ(Files::read("elsewhere/account.save"), played);
+    EXPECT_THAT(savedDocument(), testing::HasSubstr("<musicOn>true</musicOn>"));
 }
 
 TEST(Account, AwardsAddUpToTheWholeOverThreeStars) {

@@ -102,4 +102,6 @@ TEST(Levels, TheExportAppendsTheRussianTexts) {
     const std::string text = Files::read("text-tasks-ru.txt").value();
     EXPECT_THAT(text, testing::StartsWith("earlier\nLevels:\n\nid: scene-1\ntitle: БЕГ ПО ЛЕСУ\nintro: "));
     EXPECT_THAT(text, testing::EndsWith("\nfail: " + LEVELS::GetLevel(23)->txt_fail.ru + "\n"));
+    EXPECT_THAT(text, testing::HasSubstr(LEVELS::GetLevel(0)->txt_fail.ru +
+                                         "\nid: " + LEVELS::GetLevel(1)->id + "\n"));
 }

@@ -38,6 +38,8 @@ constexpr const char* field = R"(
   - {name: hideout, sprite: props/hazelnut, position: [-150, 40, -1], components: {Hideout: }}
   - {name: passing-stone, tag: OBSTACLE, sprite: props/apple, position: [0, 40]}
   - {name: runner, sprite: props/apple, position: [0, 40, -1], components: {ClipPlayer: }, children: [{name: rig}]}
+  - {name: under-a-flat-leaf, tag: ITEM, sprite: props/apple, position: [-400, 200]}
+  - {name: flat-leaf, sprite: props/apple, position: [-400, 200, -5], scale: [1, 1, 0]}
   - {name: hinted, tag: ITEM, sprite: props/apple, position: [300, 250]}
   - {name: hand, sprite: interface/hand, position: [300, 250, -5]}
   - name: bubble
@@ -80,6 +82,7 @@ TEST(SightCheck, FindsWhatStaysHiddenSmallOrBareForLongerThanABlink) {
         {"way-ahead/under-the-pause", "hidden by button-pause"},
         {"a-crumb", "units across, where a finger needs 50"},
         {"behind-a-prop", "hidden by a-prop"},
+        {"under-a-flat-leaf", "hidden by flat-leaf"}, // A picture need not have depth to hide.
         {"a-thing-behind", "hidden by a-hero-in-front"},
         {"bubble/txt-line", "hidden by bubble/picture"},
         {"txt-dots", "shows only \"...\""},

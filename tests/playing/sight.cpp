@@ -25,6 +25,7 @@
 #include "flow/public.h"
 #include "games/puzzle/drag_hint.h"
 
+#include <unordered_set>
 #include <utf8proc.h>
 
 namespace {
@@ -281,7 +282,9 @@ float alphaAt(const Texture& texture, Vec2 uv) {
     return at < alphas.size() ? static_cast<float>(alphas[at]) / 255 : 0;
 }
 
-/// Looks up how opaque one object's picture is at points of the screen.
+/// Looks up how opaque one object's picture is at points of the screen. The camera looks straight
+/// along z without perspective, so a point of the screen falls on the mesh where the mesh's own x
+/// and y, carried into the world, meet it: whatever depth the mesh has, or none.
 class Opacity {
 public:
     explicit Opacity(const Object& object) {
@@ -289,23 +292,22 @@ public:
         const Ref<MeshFilter> filter = object.get<MeshFilter>();
         if (!renderer || !filter)
             return;
+        const Mat4& toWorld = object.matrix();
+        const glm::mat2 plane{Vec2(toWorld[0]), Vec2(toWorld[1])};
+        if (std::abs(glm::determinant(plane)) < 1e-6f)
+            return; // Seen edge on, or squashed to a line: it shows nothing.
+        toLocal = glm::inverse(plane);
+        origin = Vec2(toWorld[3]) - Vec2(Camera::main()->object().position());
         mesh = &filter->mesh;
         texture = renderer->texture().get();
         alpha = renderer->alpha();
-        const Mat4 toLocal = glm::inverse(object.matrix());
-        const Vec3 camera = Camera::main()->object().position();
-        origin = toLocal * glm::vec4(camera.x, camera.y, 0, 1);
-        across = toLocal * glm::vec4(1, 0, 0, 0);
-        up = toLocal * glm::vec4(0, 1, 0, 0);
-        along = toLocal * glm::vec4(0, 0, 1, 0);
     }
 
-    /// 0 outside the mesh, and where the line of sight meets its plane edge on.
+    /// 0 outside the mesh.
     float at(Vec2 screenPoint) const {
-        if (!mesh || std::abs(along.z) < 1e-6f)
+        if (!mesh)
             return 0;
-        const Vec3 from = origin + across * screenPoint.x + up * screenPoint.y;
-        const Vec2 point(from - along * (from.z / along.z));
+        const Vec2 point = toLocal * (screenPoint - origin);
         for (std::size_t t = 0; t + 2 < mesh->triangles.size(); t += 3) {
             const std::array corners{mesh->triangles[t], mesh->triangles[t + 1], mesh->triangles[t + 2]};
             const Vec2 a(mesh->vertices[corners[0]]), b(mesh->vertices[corners[1]]),
@@ -330,7 +332,8 @@ private:
     const Mesh* mesh = nullptr;
     const Texture* texture = nullptr;
     float alpha = 0;
-    Vec3 origin{}, across{}, up{}, along{}; ///< The screen's centre and axes in the object's coordinates.
+    glm::mat2 toLocal{1}; ///< From the world's x and y, about the object's origin, to the mesh's.
+    Vec2 origin{};        ///< The object's origin on the screen.
 };
 
 /// What a point of a thing can lie under.
@@ -406,6 +409,18 @@ public:
 
     std::vector<Thing> things;
     std::vector<Picture> pictures;
+
+    /// Notes where fingers and the mouse hold on: the child's own choice is where a thing that it
+    /// holds lies, and what it holds it over.
+    void hold(const std::vector<Vec2>& points) {
+        for (std::size_t index = 0; index < things.size(); ++index)
+            if (!things[index].text && isNear(things[index].box, points))
+                held.insert(things[index].object);
+        for (const Picture& picture : pictures)
+            if (!thingOf.contains(picture.mover) && isNear(picture.box, points))
+                held.insert(picture.mover);
+    }
+    bool isHeld(const Object& mover) const { return held.contains(&mover); }
 
     std::string nameOf(const Picture& picture) const {
         switch (picture.layer) {
@@ -563,9 +578,15 @@ private:
                                 {}});
     }
 
+    static bool isNear(const Box& box, const std::vector<Vec2>& points) {
+        constexpr float grip = 40; ///< How far from a thing's picture a finger may hold it.
+        return std::ranges::any_of(points, [&](Vec2 point) { return box.grown(grip).holds(point); });
+    }
+
     const Object& level;
     int order = 0;
     std::unordered_map<const Object*, std::size_t> thingOf;
+    std::unordered_set<const Object*> held;
 };
 
 /// How much of a thing is hidden, and by what.
@@ -615,7 +636,7 @@ Hiding hidingOf(const LevelLook& look, const Crossings& crossings, std::size_t s
         const bool isOfPlay = picture.layer == Layer::play || picture.layer == Layer::effect;
         return picture.box.overlaps(region) && !picture.hidesNothing && !thing.owns(picture, self) &&
                !(isOfPlay && (crossings.areCrossing(*thing.object, *picture.mover) ||
-                              look.standsOn(*picture.mover, thing)));
+                              look.standsOn(*picture.mover, thing) || look.isHeld(*picture.mover)));
     };
     std::vector<const Picture*> others;
     for (const Picture& picture : look.pictures)
@@ -696,18 +717,14 @@ void SightCheck::look(float seconds) {
 }
 
 void SightCheck::lookAtPlay(const Object& level, float seconds) {
-    const LevelLook look(level);
+    LevelLook look(level);
+    look.hold(heldPoints());
     Crossings crossings(look, lastPlaces, seconds);
     const Box screen = screenBox();
-    const std::vector<Vec2> held = heldPoints();
     std::map<int, Vec2> centres;
     for (std::size_t self = 0; self < look.things.size(); ++self) {
         const Thing& thing = look.things[self];
-        const auto isHeld = [&](Vec2 point) {
-            constexpr float grip = 40; ///< How far from a thing's picture a finger may hold it.
-            return thing.box.grown(grip).holds(point);
-        };
-        if (thing.box.isEmpty() || (!thing.text && std::ranges::any_of(held, isHeld)))
+        if (thing.box.isEmpty() || look.isHeld(*thing.object))
             continue; // Where the child holds a thing is the child's choice.
         if (thing.box.within(screen).isEmpty())
             continue; // Not come yet, or gone.

@@ -84,6 +84,24 @@ TEST_F(OtherAppsList, IsDownloadedOnceAnHour) {
     EXPECT_THAT(load(), ElementsAre("new 4"));
 }
 
+TEST_F(OtherAppsList, WaitsForTheListAndItsIconsTogetherNoLongerThanForOneDownload) {
+    const std::string list = listOf({app("a", "one.png"), app("b", "two")});
+    server.serve(listPath, list);
+    serveIcon("one.png", 3);
+    serveIcon("two", 4);
+    EXPECT_THAT(load(), ElementsAre("a 3", "b 4"));
+    EXPECT_TRUE(std::filesystem::exists("other-apps/one.png"));
+    EXPECT_TRUE(std::filesystem::exists("other-apps/two.png"));
+
+    // The device's copies stand in for what has not come by the end of the wait.
+    server.drip(listPath, list, 1);
+    server.drip(folder + "two", Image(5, 1).encodePng(), 1);
+    letAnHourPass();
+    const float tap = Time::real();
+    EXPECT_THAT(load(), ElementsAre("a 3", "b 4"));
+    EXPECT_LT(Time::real() - tap, Download::waitedDeadline + 0.5f);
+}
+
 TEST_F(OtherAppsList, WithNoCopyAnywhereIsTheBuiltInOne) {
     EXPECT_EQ(load().size(), 3u);
     EXPECT_EQ(XMLStoreClass::LoadFromXml<RecordApps>("other-apps.xml").value().apps.size(), 3u);

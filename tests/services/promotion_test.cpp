@@ -342,6 +342,31 @@ TEST_P(PromotionFromABadServer, AnswersOnceAndGivesTheLevelBack) {
     EXPECT_FALSE(shows("strip"));
 }
 
+TEST_F(Promotion, WaitsForThePictureAndWhatFollowsItTogetherNoLongerThanForOneDownload) {
+    offer({});
+    const Ref<Game> level = startLevel("scene-1");
+    RecordMyBanner bundle = entry("bundle"), film = entry("film"), fullScreenFilm = entry("full");
+    bundle.pic_url = film.pic_url = fullScreenFilm.pic_url = server.address("slow.png");
+    server.drip("slow.png", sample(picturePath), 1);
+    bundle.bundle_url_android = server.address("slow.bundle");
+    server.drip("slow.bundle", sample(bundlePath), 1);
+    film.video_url = fullScreenFilm.video_url = server.address("slow.mp4");
+    fullScreenFilm.full_screen = true;
+    server.drip("slow.mp4", sample(filmPath), 1);
+
+    for (const RecordMyBanner& slow : {bundle, film, fullScreenFilm}) {
+        std::vector<bool> answers;
+        const float start = Time::real();
+        BannerMyShowController::Show(
+            slow, nullptr, Callback<bool>::unowned([&](bool followed) { answers.push_back(followed); }));
+        EXPECT_TRUE(hand.waitUntil([&] { return !answers.empty() || shows("promotion-close"); }));
+        EXPECT_LT(Time::real() - start, Download::waitedDeadline + 0.5f) << slow.id;
+        if (answers.empty())
+            hand.tap("promotion-close");
+        EXPECT_TRUE(hand.waitUntil([&] { return level->isRunning() && !Time::isHeld(); }));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, PromotionFromABadServer, testing::ValuesIn(everyBadAnswer), badAnswerName);
 
 TEST(PromotionHistory, TellsTheMinutesAndSecondsPartsOfTheTimeSinceAShow) {

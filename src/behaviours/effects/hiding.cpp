@@ -8,6 +8,7 @@
 
 REGISTER_COMPONENT(ObjectHider);
 REGISTER_COMPONENT(ObjectHideUnhide);
+REGISTER_COMPONENT(ShowWhenNear);
 
 void ObjectHider::CatchMessage(const std::string& message) {
     if (matches(message, messageToSwitch))
@@ -126,4 +127,23 @@ Vec3 ObjectHideUnhide::setOutBy(Vec3 way) {
     // From where the last move should have ended, so that a halt shifts neither place.
     unreachedPlace = unreachedPlace.value_or(object().localPosition()) + way;
     return *unreachedPlace;
+}
+
+void ShowWhenNear::whenStarted() {
+    show(isNear());
+}
+
+void ShowWhenNear::eachFrame() {
+    if (isNear() != shown)
+        show(!shown);
+}
+
+bool ShowWhenNear::isNear() const {
+    return object().worldScale().x >= nearScale;
+}
+
+void ShowWhenNear::show(bool near) {
+    shown = near;
+    for (const Ref<MeshRenderer>& renderer : object().getInTree<MeshRenderer>(Search::all))
+        renderer->setEnabled(near);
 }

@@ -68,3 +68,22 @@ private:
     bool stopped = true;
     std::optional<Vec3> unreachedPlace; ///< The goal of a move that is under way or was halted.
 };
+
+/// Shows the pictures of the object and all below it only once it has grown near enough to be made
+/// out, as a bonus does that comes out of the distance: a speck on the horizon would only lie small
+/// and lost among what comes with it.
+class ShowWhenNear : public ObjBase {
+public:
+    float nearScale = 0; ///< Of the object's world scale along x, from which it shows.
+    COMPONENT(ShowWhenNear, ObjBase, nearScale)
+
+protected:
+    void whenStarted() override;
+    void eachFrame() override;
+
+private:
+    bool isNear() const;
+    void show(bool near);
+
+    bool shown = true;
+};

@@ -61,7 +61,7 @@ void ObjectFitToScreen::onResize() {
         if (const Vec2 size = fitted(spr->size, screen); size != spr->size)
             spr->setSize(size.x, size.y);
     } else if (sprTex) {
-        if (const Vec2 size = fitted(sprTex->size, screen); size != sprTex->size * sprTex->scale)
+        if (const Vec2 size = fittedFrame(sprTex->size, screen); size != sprTex->size * sprTex->scale)
             sprTex->setSize(size.x, size.y);
     } else {
         const Vec2 design(Camera2D::targetWidth, Camera2D::targetHeight);
@@ -73,6 +73,21 @@ Vec2 ObjectFitToScreen::fitted(Vec2 own, Vec2 full) const {
     if (proportional && (fitX || fitY))
         return Vec2(fitY ? full.y : full.x);
     return {fitX ? full.x : own.x, fitY ? full.y : own.y};
+}
+
+Vec2 ObjectFitToScreen::fittedFrame(Vec2 frame, Vec2 full) const {
+    // A side that the frame lacks stays empty.
+    if (frame.x != 0 && fitX) {
+        frame.x = full.x;
+        if (proportional)
+            frame.y = frame.x;
+    }
+    if (frame.y != 0 && fitY) {
+        frame.y = full.y;
+        if (proportional)
+            frame.x = frame.y;
+    }
+    return frame;
 }
 
 void ObjectOnSide::whenStarted() {

@@ -43,6 +43,8 @@ protected:
 private:
     void onResize();
     Vec2 fitted(Vec2 own, Vec2 full) const;
+    /// The same for an atlas frame of that size, where a side of 0 is left 0.
+    Vec2 fittedFrame(Vec2 frame, Vec2 full) const;
 
     Ref<Sprite2D> spr;
     Ref<SpriteTextureMap2D> sprTex;

@@ -8,8 +8,9 @@ void Sprite2D::Redraw() {
 
 void Sprite2D::setSize(float w, float h) {
     size = {w, h};
-    ensureMesh();
     auto& vertices = filter().mesh.vertices;
+    if (vertices.empty())
+        return; // It is made at the start, at this size.
     const float depth = vertices.front().z;
     vertices = CreateMesh(size, zero, textureCoords).vertices;
     for (Vec3& vertex : vertices)

@@ -51,8 +51,8 @@ std::string load(const std::string& path, StoredForm form) {
     return unwrap(Files::read(path).value_or(""), form);
 }
 
-Task download(std::string url, Callback<std::optional<std::string>> callback) {
-    const Download transfer(url, largestDownload, Download::waitedDeadline);
+Task download(std::string url, Callback<std::optional<std::string>> callback, float deadline) {
+    const Download transfer(url, largestDownload, deadline);
     co_await transfer.finished();
     if (!transfer.failed()) {
         callback(transfer.bytes());

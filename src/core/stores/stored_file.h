@@ -3,6 +3,7 @@
 // What the XML and the JSON store share: the bytes of a stored file, and the download of one.
 
 #include "core/stores/stored_value.h"
+#include "engine/net/download.h"
 #include "engine/scene/component.h"
 
 #include <stdexcept>
@@ -38,7 +39,9 @@ std::string load(const std::string& path, StoredForm form);
 constexpr std::size_t largestDownload = 1 << 20;
 
 /// Calls back once with the body, or with nothing when the transfer failed. A screen may wait for it,
-/// so it is given up after a few seconds, for the copy on the device.
-Task download(std::string url, Callback<std::optional<std::string>> callback);
+/// so it is given up after a few seconds (or `deadline`, the rest of a longer wait), for the copy on
+/// the device.
+Task download(std::string url, Callback<std::optional<std::string>> callback,
+              float deadline = Download::waitedDeadline);
 
 } // namespace StoredFile

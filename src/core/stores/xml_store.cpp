@@ -42,18 +42,18 @@ std::optional<std::string> XMLStoreClass::resourceText(const std::string& fileNa
     return Resources::text("xml/" + fileName.substr(0, fileName.find('.')));
 }
 
-void XMLStoreClass::startDownload(const std::string& url, BytesCallback callback) {
+void XMLStoreClass::startDownload(const std::string& url, BytesCallback callback, float deadline) {
     const Ref<Component> host = GetRoot();
     Log::info("{}", host->object().name());
-    host->startTask(IELoadFromURL(url, std::move(callback)));
+    host->startTask(IELoadFromURL(url, std::move(callback), deadline));
 }
 
-Task XMLStoreClass::IELoadFromURL(std::string url, BytesCallback callback) {
+Task XMLStoreClass::IELoadFromURL(std::string url, BytesCallback callback, float deadline) {
     Log::info("Load From Url={}", url);
     const auto onBytes = BytesCallback::unowned([callback](std::optional<std::string> bytes) {
         if (bytes)
             Log::info("Load From URL done");
         callback(std::move(bytes));
     });
-    co_await StoredFile::download(url, onBytes);
+    co_await StoredFile::download(url, onBytes, deadline);
 }

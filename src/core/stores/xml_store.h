@@ -51,8 +51,10 @@ public:
     template <HasFields T>
     static T LoadAndSave(const T& data, const std::string& fileName);
 
+    /// Gives up after `deadline` seconds, by default those for which a screen may wait.
     template <HasFields T>
-    static void LoadFromURL(const std::string& url, Callback<std::optional<T>> callback, bool encoded);
+    static void LoadFromURL(const std::string& url, Callback<std::optional<T>> callback, bool encoded,
+                            float deadline = Download::waitedDeadline);
     /// The component on which `LoadFromURL` runs.
     static Ref<Component> GetRoot();
 
@@ -73,8 +75,8 @@ private:
     static void saveBeside(const StoredValue& record, const std::string& fileName, StoredForm form);
     static std::optional<StoredValue> load(const std::string& fileName, StoredForm form);
     static std::optional<std::string> resourceText(const std::string& fileName);
-    static void startDownload(const std::string& url, BytesCallback callback);
-    static Task IELoadFromURL(std::string url, BytesCallback callback);
+    static void startDownload(const std::string& url, BytesCallback callback, float deadline);
+    static Task IELoadFromURL(std::string url, BytesCallback callback, float deadline);
 };
 
 template <HasFields T>
@@ -94,8 +96,10 @@ T XMLStoreClass::LoadAndSave(const T& data, const std::string& fileName) {
 }
 
 template <HasFields T>
-void XMLStoreClass::LoadFromURL(const std::string& url, Callback<std::optional<T>> callback, bool encoded) {
+void XMLStoreClass::LoadFromURL(const std::string& url, Callback<std::optional<T>> callback, bool encoded,
+                                float deadline) {
     startDownload(url, BytesCallback::unowned([callback, encoded](std::optional<std::string> bytes) {
                       callback(Deserialize<T>(bytes.value_or(""), encoded));
-                  }));
+                  }),
+                  deadline);
 }

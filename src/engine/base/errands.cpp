@@ -24,6 +24,8 @@ namespace {
 /// An errand that waits for the errands would wait for itself; those sent before it have run.
 thread_local bool isErrandsThread = false;
 
+} // namespace
+
 /// The thread and what it has to do. A forked process has no such thread, so it starts one of its
 /// own; the parent's, whose lock may have been held at the fork, is left alone.
 struct Worker {
@@ -43,6 +45,15 @@ struct Worker {
         }
     }
 
+    /// At the program's end: what waits and only the game could have used is dropped.
+    void dropWhatTheEndNeedsNot() {
+        const std::lock_guard lock(guard);
+        if (queue.size() > 1)
+            std::erase_if(queue, [running = queue.front()](const std::shared_ptr<Job>& job) {
+                return job != running && !job->outlivesTheGame();
+            });
+    }
+
     const pid_t owner;
     std::mutex guard;
     std::condition_variable wake, ranOne;
@@ -52,18 +63,26 @@ struct Worker {
     std::thread thread;
 };
 
+namespace {
+
 Worker* current = nullptr;
 
 /// What was sent must have run before what it may read is reset, and its files are in the folder of
 /// the run that sent it.
 const Resets::Entry finishErrands(Resets::Stage::errands, finishAll);
 
+void finishAtExit() {
+    if (current && current->owner == getpid() && !isErrandsThread)
+        current->dropWhatTheEndNeedsNot();
+    finishAll();
+}
+
 Worker& worker() {
     if (!current || current->owner != getpid()) {
         // Never freed: the thread serves until the process ends. Before it does, what is left
         // to write is written.
         current = new Worker;
-        static const bool finishesAtExit = std::atexit(finishAll) == 0;
+        static const bool finishesAtExit = std::atexit(finishAtExit) == 0;
         (void)finishesAtExit;
     }
     return *current;
@@ -74,6 +93,8 @@ public:
     explicit Posted(std::function<void()> task) : task(std::move(task)) {}
 
 private:
+    bool outlivesTheGame() const override { return true; }
+
     void work() override {
         try {
             task();

@@ -29,9 +29,13 @@ public:
 
 protected:
     virtual void work() = 0;
+    /// Whether the work still matters once the program ends, as a write does; a result that the
+    /// game would have taken does not, and is not waited for then.
+    virtual bool outlivesTheGame() const { return false; }
 
 private:
     friend void tidy();
+    friend struct Worker;
 
     bool done = false; ///< Guarded by the errands' lock.
     std::exception_ptr failure;
@@ -40,6 +44,10 @@ private:
 
 /// Queues the job, and keeps it until it has run and what it logged is written.
 void send(std::shared_ptr<Job> job);
+
+/// What the program's end does with an errand that has not run: a result for the game is dropped, a
+/// change to the stored files is made.
+enum class AtTheEnd { dropped, finished };
 
 /// An errand whose result the game takes.
 template <class Result>
@@ -57,13 +65,16 @@ public:
     explicit operator bool() const { return job != nullptr; }
 
     template <class Work>
-    friend Errand<std::invoke_result_t<Work>> send(Work work);
+    friend Errand<std::invoke_result_t<Work>> send(Work work, AtTheEnd atTheEnd);
 
 private:
     struct ResultJob : Job {
-        explicit ResultJob(std::function<Result()> task) : task(std::move(task)) {}
+        ResultJob(std::function<Result()> task, AtTheEnd atTheEnd)
+            : task(std::move(task)), atTheEnd(atTheEnd) {}
         void work() override { result.emplace(task()); }
+        bool outlivesTheGame() const override { return atTheEnd == AtTheEnd::finished; }
         std::function<Result()> task;
+        AtTheEnd atTheEnd;
         std::optional<Result> result;
     };
 
@@ -72,10 +83,10 @@ private:
 
 /// Sends work that gives a result.
 template <class Work>
-Errand<std::invoke_result_t<Work>> send(Work work) {
+Errand<std::invoke_result_t<Work>> send(Work work, AtTheEnd atTheEnd = AtTheEnd::dropped) {
     using Result = std::invoke_result_t<Work>;
     Errand<Result> errand;
-    errand.job = std::make_shared<typename Errand<Result>::ResultJob>(std::move(work));
+    errand.job = std::make_shared<typename Errand<Result>::ResultJob>(std::move(work), atTheEnd);
     send(errand.job);
     return errand;
 }
@@ -84,7 +95,8 @@ Errand<std::invoke_result_t<Work>> send(Work work) {
 /// middle of a frame of play. Once a frame.
 void start();
 
-/// Sends work whose end nobody waits for. What it throws is logged as a warning.
+/// Sends work whose end nobody waits for, and which the program's end waits for. What it throws is
+/// logged as a warning.
 void post(std::function<void()> work);
 
 /// Writes what has been logged by errands that have run and that nobody is going to take any more.

@@ -5,6 +5,7 @@
 #include "engine/net/url.h"
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -47,6 +48,7 @@ public:
 std::vector<LocalServer> localServers;
 std::vector<std::weak_ptr<Transfer>> underWay;
 int networkRequests = 0;
+double secondsSoFar = 0;
 
 /// The downloads themselves have gone with their owners.
 const Resets::Entry forgetServers(Resets::Stage::engine, [] {
@@ -105,7 +107,16 @@ int Download::networkRequestCount() {
     return networkRequests;
 }
 
+double Download::clock() {
+    return secondsSoFar;
+}
+
+float WaitEnd::secondsLeft() const {
+    return static_cast<float>(std::max(0.0, end - Download::clock()));
+}
+
 void Download::pollAll(float realSeconds) {
+    secondsSoFar += realSeconds;
     HttpTransfer::exchange(realSeconds);
     std::erase_if(underWay, [realSeconds](const std::weak_ptr<Transfer>& entry) {
         const auto transfer = entry.lock();

@@ -54,7 +54,25 @@ public:
 
     /// The frame's side: moves every download on by a frame of that length.
     static void pollAll(float realSeconds);
+    /// The seconds by which the downloads have been moved on in this run: the clock of their deadlines.
+    static double clock();
 
 private:
     std::shared_ptr<Transfer> transfer;
+};
+
+/// The end of a wait that a child sees, however many downloads it takes one after another: each is
+/// given what is left, so that the whole wait ends in time.
+///
+///     const WaitEnd waitEnd; // At the tap.
+///     const Download list(address, Download::usualLimit, waitEnd.secondsLeft());
+class WaitEnd {
+public:
+    explicit WaitEnd(float seconds = Download::waitedDeadline) : end(Download::clock() + seconds) {}
+
+    /// 0 once the wait is over, and a download given that ends in the next frame.
+    float secondsLeft() const;
+
+private:
+    double end;
 };

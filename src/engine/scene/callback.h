@@ -34,6 +34,7 @@ public:
 
     /// Whether a call would do anything.
     explicit operator bool() const { return function && (owner || !needsOwner); }
+    bool isOwnedBy(const Component* component) const { return component && owner.get() == component; }
 
     /// Runs a copy, so the function may replace or clear the callback that holds it.
     void operator()(Args... args) const {

@@ -12,6 +12,10 @@ class Event {
 public:
     /// Listeners, unlike the wiring of the scene, are left behind when the component is copied.
     void listen(Action listener) { listeners.push_back(std::move(listener)); }
+    /// Drops the listeners that belong to the component.
+    void stopListening(const Component* owner) {
+        std::erase_if(listeners, [owner](const Action& listener) { return listener.isOwnedBy(owner); });
+    }
     void operator()() const;
 
     friend void readField(const Data& data, Event& event, const Object* owner);

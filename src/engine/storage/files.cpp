@@ -100,8 +100,9 @@ void syncFolderOf(const std::string& path) {
 } // namespace
 
 std::optional<std::string> read(const std::string& path, std::size_t limit) {
-    // Opening a pipe or a device could wait for ever, and reading one could too.
-    const OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    // Opening a pipe or a device could wait for ever, and reading one could too. A link could lead
+    // anywhere, even to what the player keeps elsewhere.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
     return file.isOpen() && file.isRegularFile() ? file.readAll(limit) : std::nullopt;
 }
 
@@ -123,7 +124,8 @@ void write(const std::string& path, std::string_view bytes, Access access, Durab
 }
 
 bool exists(const std::string& path) {
-    return ::access(path.c_str(), F_OK) == 0;
+    struct stat facts {};
+    return ::lstat(path.c_str(), &facts) == 0;
 }
 
 void remove(const std::string& path) {

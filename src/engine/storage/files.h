@@ -17,7 +17,8 @@ enum class Durability { survivesPowerLoss, cache };
 /// No stored record comes near this size, so a larger file counts as damaged.
 constexpr std::size_t largestRecord = 4 << 20;
 
-/// Nothing when the file is missing, unreadable or longer than `limit` bytes.
+/// Nothing when the file is missing, unreadable, no plain file (a link among them) or longer than
+/// `limit` bytes.
 std::optional<std::string> read(const std::string& path, std::size_t limit = largestRecord);
 
 /// Writes the file whole or not at all: whatever goes wrong, even a kill, the earlier file survives.
@@ -26,6 +27,7 @@ std::optional<std::string> read(const std::string& path, std::size_t limit = lar
 void write(const std::string& path, std::string_view bytes, Access access = Access::usual,
            Durability durability = Durability::survivesPowerLoss);
 
+/// Whether anything lies at the name, even a link that leads nowhere.
 bool exists(const std::string& path);
 
 /// A file that is not there counts as removed. Throws `std::system_error`.

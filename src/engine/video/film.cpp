@@ -34,7 +34,8 @@ Rect placeOnScreen(Vec2 picture, Vec2 screen, Scaling scaling) {
 class Screening : public Takeover {
 public:
     Screening(Showing what, Action whenOver)
-        : showing(std::move(what)), whenOver(std::move(whenOver)), file(showing.source) {
+        : showing(std::move(what)), whenOver(std::move(whenOver)),
+          file(showing.source, showing.options.downloadSeconds) {
         if (showing.options.controls)
             controls.emplace();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/math.h"
+#include "engine/net/download.h"
 #include "engine/scene/callback.h"
 
 #include <string>
@@ -16,6 +17,7 @@ struct Options {
     Color background{0, 0, 0, 1};
     Scaling scaling = Scaling::fit;
     bool controls = false; ///< Buttons to pause and to leave, and a bar to move about in the film.
+    float downloadSeconds = Download::waitedDeadline; ///< For a film from the web.
 };
 
 /// Plays a film resource ("intro.mp4") or a web address, from the end of this frame. Until it is

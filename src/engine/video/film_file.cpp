@@ -1,8 +1,8 @@
 #include "engine/video/film_file.h"
 
-FilmFile::FilmFile(std::string from) : source(std::move(from)) {
+FilmFile::FilmFile(std::string from, float deadline) : source(std::move(from)) {
     if (source.find(':') != source.npos) // The download refuses all schemes but the web's.
-        download.emplace(source, downloadLimit, Download::waitedDeadline); // Someone waits for it.
+        download.emplace(source, downloadLimit, deadline);
 }
 
 MediaBytes FilmFile::bytes() const {

@@ -11,7 +11,8 @@ public:
     /// Ten times the longest of the story's films, which come from the resource server.
     static constexpr std::size_t downloadLimit = 16 << 20;
 
-    explicit FilmFile(std::string source);
+    /// A download is given up after `deadline` seconds: someone waits for it.
+    explicit FilmFile(std::string source, float deadline = Download::waitedDeadline);
 
     bool hasArrived() const { return !download || download->isDone(); }
     /// Once it has arrived. Throws a `MediaError` when it could not be had.

@@ -9,7 +9,7 @@ REGISTER_COMPONENT(FilmPlayer);
 
 void FilmPlayer::prepare() {
     stop();
-    arriving = std::make_shared<FilmFile>(source);
+    arriving = std::make_shared<FilmFile>(source, downloadSeconds);
 }
 
 void FilmPlayer::play() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/resources.h"
+#include "engine/net/download.h"
 #include "engine/scene/component.h"
 
 #include <string>
@@ -16,6 +17,8 @@ public:
     std::string source; ///< A film resource or a web address.
     COMPONENT(FilmPlayer, Component, source, prepare, play, stop)
 
+    /// Seconds for which `prepare` waits for a film from the web: the rest of a longer wait, say.
+    float downloadSeconds = Download::waitedDeadline;
     Action onPrepared;
     /// The film could not be fetched or is damaged, also halfway through. The player has stopped.
     Callback<std::string> onError;

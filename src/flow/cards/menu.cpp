@@ -5,6 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/audio/sound_source.h"
 #include "engine/physics/collider.h"
+#include "flow/cards/stand_in.h"
 #include "flow/device_keys.h"
 #include "flow/game.h"
 
@@ -36,6 +37,7 @@ void Menu::whenStarted() {
 }
 
 void Menu::Activate() {
+    standIn(true);
     object().setActive(true);
     content->setLocalPosition(aboveTheScreen);
     tween(content).moveTo({}).local().seconds(moveTime * 0.7f).ease(Ease::linear).then(this, &Menu::GoMenu);
@@ -98,8 +100,20 @@ void Menu::onSettings() {
     closeWith({this, &Menu::openSettings});
 }
 
+bool Menu::leavesTheScene(std::string_view message) {
+    return message == MESSAGE_MAIN || message == MESSAGE_REPLAY || message == MESSAGE_NEXT;
+}
+
+void Menu::standIn(bool open) {
+    for (const Ref<StandIn>& puppet : object().getInTree<StandIn>(Search::all))
+        puppet->setEnabled(open);
+}
+
 void Menu::Close() {
     toKill = false;
+    standIn(false);
+    if (leavesTheScene(onKillMessage))
+        SendMessage(std::exchange(onKillMessage, ""));
     tween(content).moveTo(aboveTheScreen).local().seconds(moveTime * 0.5f).ease(Ease::linear);
     tween(bg).fadeTo(0).seconds(moveTime * 0.7f).ease(Ease::linear).then(this, &Menu::Kill);
     onClosing();

@@ -10,6 +10,10 @@ class Sprite2D;
 
 /// A card: its "CONTENT" slides in from above over a fading "bg", and the button that is chosen
 /// closes it with a message. A level is paused for as long as any card is open.
+///
+/// A message that leaves the scene goes out as the card begins to slide away, so that the darkness
+/// rises while it does, and the level never shows between the card and the darkness. Any other is
+/// sent once the card has gone.
 class Menu : public MenuClass {
 public:
     static constexpr const char* MESSAGE_OPEN = "MENU_MESSAGE_OPEN";
@@ -51,6 +55,8 @@ public:
     static Ref<Object> AttachTouchAction(Ref<Object> obj, const Action& action);
 
     void CatchMessage(const std::string& message) override;
+    /// Whether a level's controller leaves its scene when it hears this card message.
+    static bool leavesTheScene(std::string_view message);
 
 protected:
     /// When the card first becomes active.
@@ -90,6 +96,9 @@ protected:
 
 private:
     void choose(std::string message);
+    /// The card's puppets stand in for the cast only while it is open, or out: the level never
+    /// shows without its cast while the card slides away.
+    void standIn(bool open);
     void GoMenu();
     void Kill();
     void openSettings() {}

@@ -1,7 +1,6 @@
 #include "flow/cards/stand_in.h"
 
 #include "core/sprites/sprite_texture_map_2d.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/picture.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"

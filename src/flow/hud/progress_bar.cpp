@@ -73,7 +73,7 @@ void ProgressBar::SetCross(int n) {
     if (n >= std::ssize(itemsCrossed))
         itemsCrossed.resize(n + 1);
     if (n >= std::ssize(items) || !items[n]) {
-        itemsCrossed[n] = Object::create("CROSS-GHOST", object());
+        itemsCrossed[n] = Object::create("CROSS-GHOST"); // At the scene root: there is nothing to see.
         return;
     }
     const Ref<Object> cross = itemsCrossed[n] =

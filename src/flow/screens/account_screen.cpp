@@ -21,6 +21,12 @@ void GameWebStoreSupport::Init() {
     WebStoreManager::Instance->onReady.listen({this, &GameWebStoreSupport::OnWebStoreInitComplete});
 }
 
+void GameWebStoreSupport::whenDestroyed() {
+    if (WebStoreManager::Instance)
+        WebStoreManager::Instance->onReady.stopListening(this);
+    Game::whenDestroyed(); // Which logs the name and " destroyed".
+}
+
 bool GameWebStoreSupport::HasEmail() {
     const auto& profile = WebStoreManager::Instance->UserInfo();
     return profile && !profile->email.empty();

@@ -43,6 +43,7 @@ public:
 
 protected:
     void Init() override;
+    void whenDestroyed() override;
     virtual void OnWebStoreStateChanged() {}
 
     void SetWebStoreButtons(bool signInOn, bool signOutOn);

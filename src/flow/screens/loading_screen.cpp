@@ -27,7 +27,8 @@ bool START::isLandscape() {
 }
 
 bool START::isPortrait() {
-    return !isLandscape();
+    const Orientation held = Screen::orientation();
+    return held == Orientation::portrait || held == Orientation::portraitUpsideDown;
 }
 
 void START::whenStarted() {

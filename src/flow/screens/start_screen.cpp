@@ -6,7 +6,6 @@
 #include "flow/darkness.h"
 #include "flow/public.h"
 #include "flow/screens/level_message.h"
-#include "flow/story_film.h"
 #include "services/analytics/analytics.h"
 
 REGISTER_COMPONENT(GameStart);
@@ -21,14 +20,18 @@ void GameStart::onStart() {
     if (std::exchange(startGame, true))
         return;
     GetAudioSource()->stop(); // Or the rest of the greeting would follow the film.
-    if (ACCOUNT::GetSolvedNumber() <= 0)
-        return playStoryFilm("intro.mp4", {this, &GameStart::beginStory});
+    if (ACCOUNT::GetSolvedNumber() <= 0) {
+        // The story's film waits for the darkness to rise over the title, as a level's film does,
+        // and the first level comes out of the same darkness: the title never shows in between.
+        storyBegins = true;
+        Analytics::LevelComplete("start", 1, 0);
+        return Close(messageToOpen(LEVELS::GetLevel(0)->id));
+    }
     onKillMessage = messageToOpen(LEVELS::GetLevel(LEVELS::GetLastLevelIndex())->id);
     Log::info("...... GameStart: onKillMessage={}", onKillMessage);
     Close();
 }
 
-void GameStart::beginStory() {
-    Analytics::LevelComplete("start", 1, 0);
-    Close(messageToOpen(LEVELS::GetLevel(0)->id));
+std::string GameStart::closingFilm() const {
+    return storyBegins ? "intro.mp4" : "";
 }

@@ -13,9 +13,12 @@ protected:
     /// Only greets: this screen never counts as started, so it hears no keys.
     void StartGame() override { SoundStartPlay(); }
 
+    /// The story's film, on the first launch.
+    std::string closingFilm() const override;
+
 private:
     void onStart();
-    void beginStory();
 
-    bool startGame = false; ///< The button has been used.
+    bool startGame = false;   ///< The button has been used.
+    bool storyBegins = false; ///< No level has been won, and the button was used: the film is due.
 };

@@ -90,21 +90,24 @@ void GameAssemble::onTouchItem(int id) {
         return;
     currDragIndex = getItemIndex(id);
     const Ref<Object> piece = items.at(currDragIndex);
-    currDragObject = makeDragCopy(*piece, targets.at(currDragIndex)->position());
+    currDragObject = makeDragCopy(*piece, *targets.at(currDragIndex));
     setItems(false);
     piece->setActive(false);
 }
 
-/// The copy reaches its full size as it reaches the place.
-Ref<ObjectDrag> GameAssemble::makeDragCopy(const Object& piece, Vec3 place) {
+/// The copy reaches its full size, and turns to lie as it will lie there, as it reaches the place: a
+/// piece may lie aslant on its mat.
+Ref<ObjectDrag> GameAssemble::makeDragCopy(const Object& piece, const Object& place) {
     const Ref<Object> copy = piece.copyAt(piece.position(), piece.rotation());
     copy->setParent(object()); // So that it goes with a level that is left in the middle of a drag.
 
     const auto growth = copy->getOrAdd<ObjectScalePosition>();
     growth->startFromCurrentPos = false;
     growth->scaleTo = Vec3(1);
-    growth->posTo = place;
+    growth->posTo = place.position();
     growth->ResetFrom();
+    turnFrom = piece.rotation();
+    turnTo = place.rotation();
 
     const auto drag = copy->getOrAdd<ObjectDrag>();
     drag->onReleaseAction = duringPlay(&GameAssemble::onReleaseItem);
@@ -117,6 +120,17 @@ void GameAssemble::Update_This() {
     if (currDragObject && !currDragObject->IsDrag() && !currDragObject->IsBack() &&
         !TouchObject::isGlobalTouch())
         onGoBackComplete(currDragObject->object().id());
+    if (currDragObject)
+        turnWithGrowth(currDragObject->object());
+}
+
+void GameAssemble::turnWithGrowth(Object& copy) const {
+    const Ref<ObjectScalePosition> growth = copy.get<ObjectScalePosition>();
+    const float way = growth ? growth->scaleTo.x - growth->scaleFrom.x : 0;
+    if (way == 0)
+        return;
+    const float share = std::clamp((copy.localScale().x - growth->scaleFrom.x) / way, 0.0f, 1.0f);
+    copy.setRotation(glm::slerp(turnFrom, turnTo, share));
 }
 
 void GameAssemble::onReleaseItem(int) {

@@ -51,7 +51,8 @@ private:
     int getItemIndex(int id) const;
 
     void onTouchItem(int id);
-    Ref<ObjectDrag> makeDragCopy(const Object& piece, Vec3 place);
+    Ref<ObjectDrag> makeDragCopy(const Object& piece, const Object& place);
+    void turnWithGrowth(Object& copy) const;
     void onReleaseItem(int id);
     void onReleaseCorrect(int index);
     void onReleaseWrong();
@@ -68,4 +69,5 @@ private:
     Ref<ProgressBar> progress;
     Ref<ObjectDrag> currDragObject; ///< A copy of the piece, until it has glided back.
     int currDragIndex = -1;         ///< Below 0 without a drag, and after a correct drop.
+    Quat turnFrom{}, turnTo{};      ///< How the copy lies on the mat and in the place.
 };

@@ -29,7 +29,11 @@ public:
               minDelay, moveTime, maxCount, maxFailCount, crossShowTime, onCatchAudio, onFailAudio,
               onOutAudio)
 
-    int currStars() override { return std::max(misses.stars(), 1); }
+    /// Three with no miss, two with one, one up to the limit itself, and none past it.
+    int currStars() override {
+        const int made = misses.count();
+        return made <= 0 ? 3 : made == 1 ? 2 : made <= maxFailCount ? 1 : 0;
+    }
     /// Seconds from a drop to the next.
     float getDelay() const;
 

@@ -97,6 +97,7 @@ void GameItemsCollect::collectItem(int id) {
 void GameItemsCollect::lostItem(int id) {
     if (!removeItem(id))
         return;
+    Log::debug("{} items left", items.size());
     progress->SetCross(count++);
     progressFail->SetCount(maxFailCount - ++failCount);
     playAudio(onLostSound);
@@ -138,8 +139,6 @@ void GameItemsCollect_Item::eachFrame() {
     if (state == State::SLEEP && age >= sleepTime) {
         state = State::READY;
         setColor(colorOn, 1);
-        showEffect("sparkles", object().parent(),
-                   object().position()); // Not every child tells red from green.
     }
     if (state == State::READY && age >= sleepTime + lifeTime) {
         state = State::FALL;
@@ -152,8 +151,9 @@ void GameItemsCollect_Item::Take() {
     if (!answersTaps() || std::exchange(state, State::COLLECTED) == State::COLLECTED)
         return;
     flyTo(screenTop(), {this, &GameItemsCollect_Item::onCollected});
-    // It rises through the HUD to the top, so it fades on the way: done with, it hides nothing there.
-    tween(object()).fadeTo(0).seconds(fallTime).ease(Ease::linear);
+    // It rises through the HUD to the top, so it is gone within the first half of the way: done
+    // with, it neither hides the bars nor lingers faintly under them.
+    tween(object()).fadeTo(0).seconds(fallTime / 2).ease(Ease::linear);
 }
 
 void GameItemsCollect_Item::flyTo(float y, Action arrival) {

@@ -19,6 +19,9 @@ namespace {
 constexpr float settleSeconds = 0.5f;
 /// How much nearer than its load the dragged copy is, so that it passes in front of the balance.
 constexpr float liftDepth = 30;
+/// How opaque a load's leaf stays while its apples are carried: a faint trace of where they lay, and
+/// nothing to tap.
+constexpr float leftBehindAlpha = 0.2f;
 
 void showAtOnce(Ref<Object> object) {
     Tweens::stop(object, Tweens::Of::tree);
@@ -153,6 +156,8 @@ void GameBallanceLoad::onTouchItem(int id) {
     currDragObject->onBackAction = {this, &GameBallanceLoad::onGoBackComplete};
     setItems(false);
     SetActiveChilds(load, false);
+    Tweens::stop(load, Tweens::Of::tree);
+    SetAlpha(load, leftBehindAlpha);
     Log::debug("touch: {}", currDragIndex);
 }
 

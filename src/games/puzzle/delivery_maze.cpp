@@ -135,9 +135,9 @@ void GameLabirinthDelivery::deliver() {
     Log::info("give to {}", target->name());
     countItem();
     Delete(carriedPicture);
-    activateTarget(target, "", false);
     if (itemsCount >= itemsTotal())
-        return GameWin();
+        return GameWin(); // The last one keeps asking under the card that ends the level.
+    activateTarget(target, "", false);
     playAudio(onGiveItemAudio);
     SendMessage(onGiveMessage);
     startTask(nextStep(lengthOf(onGiveItemAudio) + 1));

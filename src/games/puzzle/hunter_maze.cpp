@@ -49,16 +49,20 @@ void GameLabirinthHunters::startHunter(Hunter& hunter) {
         checkAttack(hunter, false);
 }
 
-/// Not back, and not where another hunter is heading, as far as there is a choice.
+/// Not where another hunter is heading, as far as there is a choice, and not back unless that is the
+/// only way that no other hunter takes: one that followed another into a vertex would fly over it.
 Node* GameLabirinthHunters::getRandomNextNode(const Hunter& hunter) const {
-    Node::List onwards = hunter.curr_node->nodes;
-    if (!hunter.last_node || onwards.size() <= 1)
-        return Random::pick(onwards);
-    onwards.erase(std::ranges::find(onwards, hunter.last_node));
-    Node::List unclaimed = onwards;
+    Node::List unclaimed = hunter.curr_node->nodes;
     for (const Hunter& other : hunters)
-        std::erase(unclaimed, other.next_node);
-    return Random::pick(unclaimed.empty() ? onwards : unclaimed);
+        if (&other != &hunter)
+            std::erase(unclaimed, other.next_node);
+    if (unclaimed.empty())
+        unclaimed = hunter.curr_node->nodes;
+    if (Node::List onwards = unclaimed; hunter.last_node && onwards.size() > 1) {
+        std::erase(onwards, hunter.last_node);
+        return Random::pick(onwards);
+    }
+    return Random::pick(unclaimed);
 }
 
 void GameLabirinthHunters::Update_This() {

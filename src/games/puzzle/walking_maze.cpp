@@ -147,8 +147,8 @@ void GameLabirinth::removeItem(int n) {
     playAudio(onGetItemSound);
     const Ref<Object> item = std::exchange(items[n], nullptr);
     showEffect("sparkles", object(), item->position() + Vec3(0, 40, 0));
-    tween(item).moveBy({0, 200, 0}).seconds(0.5f).ease(Ease::easeOutQuad);
-    tween(item).fadeTo(0).seconds(0.5f).ease(Ease::easeInQuad).then(this, [item] { item->setActive(false); });
+    tween(item).moveBy({0, 200, 0}).seconds(0.5f);
+    tween(item).fadeTo(0).seconds(0.5f).then(this, [item] { item->setActive(false); });
 }
 
 void GameLabirinth::countItem() {

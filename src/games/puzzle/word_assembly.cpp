@@ -155,7 +155,7 @@ GameWordAssemble::Patches GameWordAssemble::mixItems(Patches patches) {
 
 void GameWordAssemble::StartRound(const Patches& patches) {
     for (const Ref<Object>& patch : patches) {
-        const auto item = items.emplace_back(patch->add<ObjectDrag>());
+        const auto item = items.emplace_back(patch->getOrAdd<ObjectDrag>()); // The scene may bound it.
         item->onTouchActionExternId = duringPlay(&GameWordAssemble::onItemTouch);
         item->onReleaseAction = duringPlay(&GameWordAssemble::onItemRelease);
         item->onBackAction = {this, &GameWordAssemble::onItemBack};

@@ -58,8 +58,10 @@ void GatheringRunner::onBonusCollide(Ref<Object> bonus) {
 }
 
 void GatheringRunner::onObstacleCollide(Ref<Object> obstacle) {
-    if (stumbleOver(obstacle) && noteFreshBump())
-        addFailCount(nextObstacleAudio());
+    stumbleOver(obstacle, [this] {
+        if (noteFreshBump())
+            addFailCount(nextObstacleAudio());
+    });
 }
 
 void GatheringRunner::checkForMiss() {

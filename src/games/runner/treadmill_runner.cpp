@@ -177,10 +177,12 @@ Ref<Object> TreadmillRunner::missObjs(HitList& list) const {
         list, [&](const Object& thing) { return (walkerX - thing.position().x) * forward > 2 * itemRadius; });
 }
 
-bool TreadmillRunner::stumbleOver(Ref<Object> obstacle) {
+bool TreadmillRunner::stumbleOver(Ref<Object> obstacle, const std::function<void()>& reckon) {
     if (!isWalkerRunning())
         return false;
     fadeAway(obstacle);
+    if (reckon)
+        reckon();
     SendMessage(onObstacleMessage);
     walker->Play(bumpClip);
     return true;

@@ -5,6 +5,7 @@
 #include "games/runner/lanes.h"
 #include "games/runner/treadmill.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -96,9 +97,10 @@ protected:
     Ref<Object> collideObjs(HitList& list, float radius) const;
     /// Takes the first thing that is well behind the walker off the list.
     Ref<Object> missObjs(HitList& list) const;
-    /// Shows the walker running into an obstacle. False when it is busy with another clip, and passes
-    /// unharmed.
-    bool stumbleOver(Ref<Object> obstacle);
+    /// Shows the walker running into an obstacle: it fades, `reckon` counts what the bump costs, and
+    /// then the message goes out and the bump clip plays. False when the walker is busy with another
+    /// clip, and passes unharmed.
+    bool stumbleOver(Ref<Object> obstacle, const std::function<void()>& reckon = {});
     /// Notes a bump, unless it comes within a second of the last one noted.
     bool noteFreshBump();
     Sound nextObstacleAudio() { return rndObstacleAudios.pick(onObstacleAudios); }

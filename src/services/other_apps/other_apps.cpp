@@ -23,6 +23,13 @@ float gameTime() {
     return ObjBase::Root->now();
 }
 
+/// The cached icon's name: the entry's own where it already ends as a picture's does.
+std::string iconFileName(const std::string& iconUrl) {
+    const std::string name = Files::safeName(iconUrl);
+    const bool named = name.ends_with(".png") || name.ends_with(".jpg") || name.ends_with(".jpeg");
+    return named ? name : name + ".png";
+}
+
 bool isWholeAddress(const std::string& iconUrl) {
     return iconUrl.find("http://") != iconUrl.npos || iconUrl.find("https://") != iconUrl.npos;
 }
@@ -53,6 +60,7 @@ void OtherApps::Load(OnComplete caller) {
         return;
     ObjBase::initROOT();
     ready = false;
+    waitEnd = WaitEnd(); // The screen shows its daisy from now on.
     if (isFresh()) {
         recordApps = loadFromLocal();
         LoadIcons();
@@ -68,7 +76,7 @@ void OtherApps::loadFromURL() {
         loader->onLoadFromUrlComplete(std::move(apps));
     };
     LoadFromURL<RecordApps>(urlPrefix() + fileNameUrl, Callback<std::optional<RecordApps>>::unowned(onAnswer),
-                            false);
+                            false, waitEnd.secondsLeft());
 }
 
 void OtherApps::onLoadFromUrlComplete(std::optional<RecordApps> apps) {
@@ -136,8 +144,8 @@ Task OtherApps::fetchIcon(std::shared_ptr<OtherApps> loader, std::string address
     if (isFresh())
         co_await readCachedIcon(cache, &tex);
     if (!tex) {
-        // The screen shows its daisy until the last icon is settled.
-        const PictureDownload download(std::move(address), iconBounds, Download::waitedDeadline);
+        // The screen shows its daisy until the last icon is settled, and the list took its share.
+        const PictureDownload download(std::move(address), iconBounds, loader->waitEnd.secondsLeft());
         co_await download.finished();
         tex = download.picture();
         if (tex)
@@ -181,7 +189,7 @@ void OtherApps::finish() {
 }
 
 std::string OtherApps::cacheFile(int index) const {
-    return getPath() + iconFolder + Files::safeName(recordApps.apps[index].icon_url) + ".png";
+    return getPath() + iconFolder + iconFileName(recordApps.apps[index].icon_url);
 }
 
 Asset<Texture> OtherApps::LoadTextureFromLocal(const std::string& fileName) {

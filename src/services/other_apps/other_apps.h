@@ -80,5 +80,6 @@ private:
     std::vector<OnComplete> onComplete;      ///< Those who wait for the running load.
     std::map<int, std::vector<int>> sharers; ///< For the first entry of each icon, all that show it.
     bool ready = false;
-    int count = 0; ///< Icons of the running load that are settled.
+    int count = 0;   ///< Icons of the running load that are settled.
+    WaitEnd waitEnd; ///< When the running load gives up on the server, list and icons together.
 };

@@ -65,6 +65,7 @@ void BannerMyShowController::Play(const RecordMyBanner& entry, Asset<Texture> pi
     ads = entry;
     adsTexture = std::move(picture);
     onComplete = std::move(callback);
+    waitEnd = WaitEnd();
     const Handler handler = chooseHandler();
     if (!handler)
         return Close();
@@ -84,8 +85,9 @@ BannerMyShowController::Handler BannerMyShowController::chooseHandler() const {
 }
 
 Task BannerMyShowController::IELoadPic(std::string pic_url, Handler then) {
-    // The game is switched off meanwhile, so it waits a few seconds at most.
-    const PictureDownload download(std::move(pic_url), pictureBounds, Download::waitedDeadline);
+    // The game is switched off meanwhile, so it waits a few seconds at most, the picture and what
+    // follows it together.
+    const PictureDownload download(std::move(pic_url), pictureBounds, waitEnd.secondsLeft());
     co_await download.finished();
     adsTexture = download.picture();
     (this->*then)();
@@ -137,13 +139,17 @@ void BannerMyShowController::ShowVideo() {
         return PlayError(ads.video_url + " is no web address");
     image->setTexture(adsTexture);
     if (ads.full_screen || !player) {
-        Film::play(ads.video_url, {.background = {1, 1, 1, 1}, .scaling = Film::Scaling::fill},
+        Film::play(ads.video_url,
+                   {.background = {1, 1, 1, 1},
+                    .scaling = Film::Scaling::fill,
+                    .downloadSeconds = waitEnd.secondsLeft()},
                    {this, &BannerMyShowController::Close});
         return;
     }
     player->object().setActive(true);
     player->object().get<RawImage>()->setEnabled(false);
     player->source = ads.video_url;
+    player->downloadSeconds = waitEnd.secondsLeft();
     player->onPrepared = {this, &BannerMyShowController::PlayVideo};
     player->onError = {this, &BannerMyShowController::PlayError};
     player->prepare();
@@ -193,8 +199,8 @@ void BannerMyShowController::ShowBundle() {
 }
 
 Task BannerMyShowController::IELoadAsset(std::string url) {
-    // The game is switched off meanwhile, so it waits a few seconds at most.
-    const Download download(url, Download::usualLimit, Download::waitedDeadline);
+    // The game is switched off meanwhile, so it waits what is left of a few seconds.
+    const Download download(url, Download::usualLimit, waitEnd.secondsLeft());
     co_await download.finished();
     if (download.failed()) {
         Log::warning("i i i i IELoadAsset {}", download.error());

@@ -76,6 +76,7 @@ private:
     Asset<Texture> adsTexture;
     Ref<Object> bundle;
     Callback<bool> onComplete;
+    WaitEnd waitEnd; ///< Of the game, switched off until the picture and the bundle or film have come.
     TaskHandle ieButtonClose, ieCheckPlayComplete, ieShowBundleComplete;
     bool finished = false;
 };

@@ -39,16 +39,18 @@ void LocalAccountService::serve(Work work, Callback<Result...> onSuccess, OnErro
         std::tuple<Result...> result;
         std::optional<WebStoreError> error;
     };
-    const auto answer = Errands::send([work] {
-        Outcome outcome;
-        outcome.error = transact([&](AccountBook& book) {
-            if constexpr (sizeof...(Result) == 0)
-                work(book);
-            else
-                outcome.result = std::tuple(work(book));
-        });
-        return outcome;
-    });
+    const auto answer = Errands::send(
+        [work] {
+            Outcome outcome;
+            outcome.error = transact([&](AccountBook& book) {
+                if constexpr (sizeof...(Result) == 0)
+                    work(book);
+                else
+                    outcome.result = std::tuple(work(book));
+            });
+            return outcome;
+        },
+        Errands::AtTheEnd::finished); // The book changes even if the answer comes too late.
     answerOnceDone([=] {
         if (!answer.isDone())
             return false;

@@ -56,6 +56,8 @@ void MessageWithWebStoreUserInfo::SwitchOn(Action onOn) {
 }
 
 void MessageWithWebStoreUserInfo::AddName() {
-    if (const Ref<TextWidget> widget = textMessageLoc->Text(); widget && WebStoreManager::Instance)
-        widget->setText(Utf8::replace(widget->text, "#", WebStoreManager::Instance->UserName()));
+    // Without the manager there is nobody's name either.
+    const std::string name = WebStoreManager::Instance ? WebStoreManager::Instance->UserName() : "unknown";
+    if (const Ref<TextWidget> widget = textMessageLoc->Text())
+        widget->setText(Utf8::replace(widget->text, "#", name));
 }

@@ -1,5 +1,6 @@
 #include "behaviours/effects/blink.h"
 #include "behaviours/effects/fades.h"
+#include "behaviours/effects/hiding.h"
 #include "effect_fixture.h"
 #include "engine/audio/sound_source.h"
 
@@ -147,4 +148,22 @@ TEST_F(Visibility, AMoveFaderKeepsAnObjectShownWhereItsRangesOverlapAndMayFadeAt
         runFrames();
         EXPECT_FLOAT_EQ(thing->isActive() ? alpha(thing) : -1, expected) << fadeSize << " at " << x;
     }
+}
+
+TEST_F(Visibility, WhatGrowsOutOfTheDistanceShowsOnceItIsNearAndHidesWhenItShrinksAgain) {
+    const auto thing =
+        place("{sprite: interface/glow, scale: 0.2, components: {ShowWhenNear: {nearScale: 0.5}}, "
+              "children: [{sprite: interface/glow}]}");
+    const auto isShown = [&] {
+        return thing->get<MeshRenderer>()->isEnabled() && thing->child(0)->get<MeshRenderer>()->isEnabled();
+    };
+    runFrames(1);
+    EXPECT_FALSE(thing->get<MeshRenderer>()->isEnabled() ||
+                 thing->child(0)->get<MeshRenderer>()->isEnabled());
+    thing->setLocalScale(Vec3(0.5f));
+    runFrames(1);
+    EXPECT_TRUE(isShown());
+    thing->setLocalScale(Vec3(0.3f));
+    runFrames(1);
+    EXPECT_FALSE(thing->get<MeshRenderer>()->isEnabled());
 }

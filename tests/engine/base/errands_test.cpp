@@ -1,10 +1,13 @@
 #include "engine/base/errands.h"
+#include "engine/storage/files.h"
 #include "support/stage.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
@@ -63,6 +66,25 @@ TEST(Errands, AForkedProcessHasItsOwnThread) {
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 7);
+}
+
+TEST(Errands, TheProgramsEndWaitsForChangesToFilesButNotForResultsThatNobodyWillTake) {
+    using namespace std::chrono_literals;
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        Errands::send([] { return (std::this_thread::sleep_for(100ms), 0); }); // Under way, say.
+        Errands::send([] { return (std::this_thread::sleep_for(20s), 0); });
+        Errands::post([] { Files::write("posted", "written"); });
+        Errands::send([] { return (Files::write("sent", "written"), 0); }, Errands::AtTheEnd::finished);
+        std::exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Files::read("posted"), "written");
+    EXPECT_EQ(Files::read("sent"), "written");
 }
 
 TEST(Errands, ScriptedFramesLastAsLongAsTheyClaimWhileOneRuns) {

@@ -145,6 +145,7 @@ TEST_F(Maze, DeliveriesTakeTheWishAmongItemsInReachAndLoseTheirTrace) {
         EXPECT_THAT(traceXs(), testing::IsEmpty());
     }
     EXPECT_TRUE(won());
+    EXPECT_TRUE(Scene::findByName("cloud-text")); // The last delivery leaves the target as it was.
 }
 
 // In a row of three the hunter can only start in the middle.

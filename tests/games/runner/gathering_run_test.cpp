@@ -55,6 +55,19 @@ TEST(GatheringRun, LosesAStarAtOneAndTwoMistakesAndTheLevelAtFive) {
     EXPECT_EQ(Game::failsInRow(), 1);
 }
 
+TEST(GatheringRun, ABumpIsCountedBeforeItsMessageGoesOut) {
+    // A message that names no level is logged, which shows when it went out.
+    startRun("onObstacleMessage: MESSAGE_OPEN_GAME", "{tag: OBSTACLE, position: [300, 0]}");
+    std::vector<std::string> livesAtTheMessage;
+    const Log::Sink former = Log::setSink([&](Log::Level, std::string_view line) {
+        if (line.find("names no level") != line.npos)
+            livesAtTheMessage.push_back(gaugeText());
+    });
+    runUntil([&] { return !livesAtTheMessage.empty(); }, 5);
+    Log::setSink(former);
+    EXPECT_THAT(livesAtTheMessage, testing::ElementsAre("4"));
+}
+
 TEST(GatheringRun, MissedItemsCanCountAndABonusForgivesOneOnce) {
     startRun("countMissedItems: true", "{tag: ITEM, position: [300, 100]}, {tag: BONUS, position: [700, 0]}");
     runFor(5);

@@ -30,9 +30,10 @@ void chaseThePointer(Play& play) {
 
 void goWhereTold(Play& play) {
     for (;; play.frame())
-        for (const Ref<Object>& place : play.childrenOf("POINTS"))
-            if (place->get<ObjectInfo>()->txt_rus == play.find("txt-task")->get<ObjectText>()->textRus)
-                skateTowards(play, place->position());
+        if (const auto board = play.find("txt-task"))
+            for (const Ref<Object>& place : play.childrenOf("POINTS"))
+                if (place->get<ObjectInfo>()->txt_rus == board->get<ObjectText>()->textRus)
+                    skateTowards(play, place->position());
 }
 
 const Player figureSkater("GameSkating", chaseThePointer, doNothing);

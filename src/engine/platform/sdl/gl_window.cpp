@@ -20,6 +20,8 @@ bool fellBackToNoDisplay() {
 } // namespace
 
 std::unique_ptr<GlWindow> GlWindow::onScreen(const WindowOptions& options) {
+    // The program's own handlers end it, however full the queue of events (`QuitSignal`).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::unique_ptr<GlWindow> result(new GlWindow);
     if (fellBackToNoDisplay())
         throw std::runtime_error("there is no display to open a window on");

@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/sdl_platform.h"
 
 #include "engine/base/log.h"
+#include "engine/platform/quit_signal.h"
 #include "engine/platform/sdl/sdl_input.h"
 
 #include <SDL.h>
@@ -125,6 +126,7 @@ public:
             for (const SDL_Event& event : std::span(events.data(), std::max(count, 0)))
                 handle(event);
         } while (count == std::ssize(events));
+        quitRequested = quitRequested || QuitSignal::received();
         hidden = inBackground ||
                  (SDL_GetWindowFlags(window->handle()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
     }
