@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <optional>
+#include <memory>
 
 namespace {
 
@@ -23,8 +23,16 @@ void failOnErrors(Log::Level level, std::string_view line) {
 /// Each test starts as the program does, in an empty folder of its own, whether ctest runs it
 /// alone or the whole program runs in one process, in any order.
 class FreshStart : public testing::EmptyTestEventListener {
+public:
+    ~FreshStart() override {
+        // A child that a test forks may end by `exit`, which gets here too: the folder is the test's.
+        if (getpid() != owner)
+            (void)scratch.release();
+    }
+
+private:
     void OnTestStart(const testing::TestInfo&) override {
-        scratch.emplace();
+        scratch = std::make_unique<ScratchFolder>();
         Content::mount();
     }
 
@@ -35,7 +43,8 @@ class FreshStart : public testing::EmptyTestEventListener {
         scratch.reset();
     }
 
-    std::optional<ScratchFolder> scratch;
+    std::unique_ptr<ScratchFolder> scratch;
+    const pid_t owner = getpid();
 };
 
 } // namespace
