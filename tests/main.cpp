@@ -26,8 +26,10 @@ class FreshStart : public testing::EmptyTestEventListener {
 public:
     ~FreshStart() override {
         // A child that a test forks may end by `exit`, which gets here too: the folder is the test's.
-        if (getpid() != owner)
-            (void)scratch.release();
+        if (getpid() != owner) {
+            static const ScratchFolder* const kept = scratch.release(); // Held, so that it is no leak.
+            (void)kept;
+        }
     }
 
 private:
