@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "engine/base/log.h"
+#include "engine/base/resets.h"
 #include "engine/base/utf8.h"
 #include "engine/platform/device.h"
 #include "engine/storage/files.h"
@@ -62,6 +63,11 @@ std::string RecordResult::ToString() const {
 }
 
 std::unique_ptr<ACCOUNT> ACCOUNT::account;
+
+namespace {
+/// The file of the next run's folder is read when next needed.
+const Resets::Entry forgetAccount(Resets::Stage::game, ACCOUNT::Reset);
+} // namespace
 
 ACCOUNT& ACCOUNT::loaded() {
     if (!account)

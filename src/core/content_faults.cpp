@@ -1,11 +1,16 @@
 #include "core/content_faults.h"
 
 #include "engine/base/log.h"
+#include "engine/base/resets.h"
 
 #include <unordered_set>
 
+namespace {
+std::unordered_set<std::string> reported;
+const Resets::Entry forgetReported(Resets::Stage::game, [] { reported.clear(); });
+} // namespace
+
 void reportOnce(const std::string& fault) {
-    static std::unordered_set<std::string> reported;
     if (reported.insert(fault).second)
         Log::error("{}", fault);
 }

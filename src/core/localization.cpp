@@ -10,6 +10,11 @@
 
 RecordLocalization::Table RecordLocalization::strs = builtInTable();
 std::unique_ptr<RecordLocalization> RecordLocalization::record;
+const Resets::Entry RecordLocalization::startsAfresh(Resets::Stage::game, [] {
+    strs = builtInTable();
+    record.reset();
+    onReady = {};
+});
 
 void RecordLocalization::Init() {
     Log::info("RecordLocalization.Init");

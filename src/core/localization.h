@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "core/stores/json_store.h"
+#include "engine/base/resets.h"
 #include "engine/scene/event.h"
 
 #include <map>
@@ -48,6 +49,7 @@ private:
 
     static Table strs;
     static std::unique_ptr<RecordLocalization> record;
+    static const Resets::Entry startsAfresh;
     bool isReady = false;
     Table strsHardcoded; ///< The table as it was when the loading began.
 };

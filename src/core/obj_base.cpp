@@ -7,6 +7,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/audio/sound_source.h"
 #include "engine/base/random.h"
+#include "engine/base/resets.h"
 #include "engine/base/time.h"
 #include "engine/base/utf8.h"
 #include "engine/physics/collider.h"
@@ -27,6 +28,11 @@ struct AudioData {
 };
 
 std::vector<AudioData> audioList;
+
+const Resets::Entry forgetSounds(Resets::Stage::game, [] {
+    audioList.clear();
+    ObjBase::mute = false;
+});
 
 Ref<ROOT> hub() {
     ObjBase::initROOT();

@@ -2,12 +2,15 @@
 
 #include "core/stores/xml_store.h"
 #include "engine/base/log.h"
+#include "engine/base/resets.h"
 #include "engine/net/download.h"
 #include "engine/net/url.h"
 #include "engine/storage/files.h"
 
 #include <algorithm>
 #include <cctype>
+#include <mutex>
+#include <optional>
 
 namespace {
 
@@ -62,11 +65,19 @@ Settings readSettings() {
     return settings;
 }
 
+std::optional<Settings> settings;
+/// Read again from the next run's folder, which registers the folder for the resources anew.
+const Resets::Entry forgetSettings(Resets::Stage::game, [] { settings.reset(); });
+
 } // namespace
 
 const Settings& Settings::get() {
-    static const Settings settings = readSettings();
-    return settings;
+    // Errands may ask too; the first of all reads the files, while the others wait.
+    static std::mutex reading;
+    const std::lock_guard lock(reading);
+    if (!settings)
+        settings = readSettings();
+    return *settings;
 }
 
 std::string Settings::resourceBase() const {

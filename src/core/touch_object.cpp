@@ -9,6 +9,7 @@
 REGISTER_COMPONENT(TouchObject);
 
 Ref<TouchObjectController> TouchObject::touchObjectController;
+const Resets::Entry TouchObject::startsAfresh(Resets::Stage::game, [] { lockCounter = 0; });
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/obj_base.h"
+#include "engine/base/resets.h"
 #include "engine/scene/event.h"
 
 class TouchObjectController;
@@ -99,6 +100,7 @@ private:
 
     static inline int lockCounter = 0;
     static Ref<TouchObjectController> touchObjectController;
+    static const Resets::Entry startsAfresh;
 
     bool reactingToTap = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/takeover.h"
 
 #include "engine/base/log.h"
+#include "engine/base/resets.h"
 #include "engine/base/time.h"
 
 #include <deque>
@@ -12,6 +13,13 @@ std::deque<std::unique_ptr<Takeover>>& waiting() {
     static auto& queue = *new std::deque<std::unique_ptr<Takeover>>;
     return queue;
 }
+
+const Resets::Entry dropTakeovers(Resets::Stage::engine, [] {
+    while (!waiting().empty()) {
+        const auto over = std::move(waiting().front()); // Its destructor may begin another.
+        waiting().pop_front();
+    }
+});
 
 void advanceRealTimeOnly(double seconds) {
     const float scale = Time::scale();

@@ -6,6 +6,7 @@
 #include "core/sound_manager.h"
 #include "engine/animation/clip_player.h"
 #include "engine/audio/sound_source.h"
+#include "engine/base/resets.h"
 #include "engine/base/resources.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
@@ -29,6 +30,11 @@ Ref<Game> Game::currGame;
 const RecordLevel* Game::currLevel = nullptr;
 
 namespace {
+
+const Resets::Entry noLevelYet(Resets::Stage::game, [] {
+    Game::pauseCount = 0;
+    Game::currLevel = nullptr;
+});
 
 constexpr float winCardDelay = 1; ///< Seconds in which the win is seen before its card covers it.
 

@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "core/sprites/sprite_texture_map_2d.h"
 #include "core/tools.h"
+#include "engine/base/resets.h"
 #include "engine/base/utf8.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/device.h"
@@ -19,6 +20,8 @@ Ref<Darkness> PUBLIC::DARKNESS;
 std::vector<Ref<Object>> PUBLIC::menuList;
 
 namespace {
+
+const Resets::Entry noCardsYet(Resets::Stage::game, [] { PUBLIC::menuList.clear(); });
 
 Vec3 behind(const Object& object, float distance) {
     return object.position() + Vec3{0, 0, distance};

@@ -10,6 +10,7 @@
 #include "playing/screens.h"
 #include "support/full_disk.h"
 #include "support/read_only_folder.h"
+#include "support/time_limit.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -105,7 +106,7 @@ TEST_F(Mishaps, AFullDiskDoesNotStopTheStory) {
 }
 
 TEST_F(Mishaps, PipesInPlaceOfTheStoredFilesDoNotStopTheStory) {
-    alarm(120); // Opening or reading a pipe that nobody writes into would wait for ever.
+    const TimeLimit limit(120); // Opening or reading a pipe that nobody writes into would wait for ever.
     Files::makeFolder("webstore", Files::Access::ownerOnly);
     for (const char* path : {"account.save", "settings.yaml", "bannermy.states", "webstore/device-id",
                              "webstore/bramblenuts.players.json"})

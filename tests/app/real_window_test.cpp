@@ -10,8 +10,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -144,16 +146,37 @@ void click(int x, int y) {
     dragMouse(x, y, 0);
 }
 
+/// Variables of the environment, set for the programs that a test starts and put back after it, so
+/// that the tests that run after it in the same process find them as they were.
+class Environment {
+public:
+    Environment() = default;
+    Environment(const Environment&) = delete;
+    ~Environment() {
+        for (const auto& [name, value] : former)
+            value ? setenv(name.c_str(), value->c_str(), true) : unsetenv(name.c_str());
+    }
+
+    void set(const std::string& name, const std::string& value) {
+        if (const char* was = std::getenv(name.c_str()); !former.contains(name))
+            former[name] = was ? std::optional<std::string>(was) : std::nullopt;
+        setenv(name.c_str(), value.c_str(), true);
+    }
+
+private:
+    std::map<std::string, std::optional<std::string>> former;
+};
+
 /// A display of its own, with the game's environment set for it.
 class RealWindow : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(keepTrying([&] { return !displayOf(server).empty(); })) << server.output();
-        setenv("DISPLAY", displayOf(server).c_str(), true);
-        setenv("SDL_VIDEODRIVER", "x11", true);
-        setenv("ALSOFT_DRIVERS", "none", true);
+        environment.set("DISPLAY", displayOf(server));
+        environment.set("SDL_VIDEODRIVER", "x11");
+        environment.set("ALSOFT_DRIVERS", "none");
         std::ofstream("leaks.txt") << "leak:libdbus-1\n"; // It keeps a buffer from the window's opening.
-        setenv("LSAN_OPTIONS", ("suppressions=" + fs::absolute("leaks.txt").string()).c_str(), true);
+        environment.set("LSAN_OPTIONS", "suppressions=" + fs::absolute("leaks.txt").string());
     }
 
     static auto logged(const Process& game, const char* text) {
@@ -164,6 +187,7 @@ protected:
     const Process server{
         {"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"},
         "xvfb.log"};
+    Environment environment;
 };
 
 /// The names, sizes and times of change of what a folder holds.
@@ -269,7 +293,7 @@ TEST_F(RealWindow, EndsWithinAFewFramesOfSigtermWhateverItIsDoing) {
 
 TEST_F(RealWindow, AFloodOfClicksNeitherFillsTheMemoryNorKeepsTheGameFromClosing) {
     // The address sanitizer would keep freed memory aside, where it counts as grown.
-    setenv("ASAN_OPTIONS", "quarantine_size_mb=0", true);
+    environment.set("ASAN_OPTIONS", "quarantine_size_mb=0");
     Process game({program, "--size", "1024x768"}, "game.log");
     ASSERT_TRUE(keepTrying(logged(game, "year from="))) << game.output();
     const auto flood = [] {

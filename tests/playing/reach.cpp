@@ -3,6 +3,7 @@
 #include "core/touch/touch_controller.h"
 #include "core/touch_object.h"
 #include "engine/animation/tween.h"
+#include "engine/base/resets.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
@@ -26,8 +27,11 @@ struct Patch {
     Vec2 size;
 };
 
+/// The paths of the objects already complained of.
+std::set<std::string> heard;
+const Resets::Entry forgetComplaints(Resets::Stage::game, [] { heard.clear(); });
+
 void complain(const Object& object, const std::string& fault) {
-    static std::set<std::string> heard;
     if (heard.insert(object.path()).second)
         Log::error("{} {}", object.path(), fault);
 }

@@ -7,6 +7,7 @@
 #include <limits>
 
 REGISTER_COMPONENT(Burst);
+const Resets::Entry Burst::startsAfresh(Resets::Stage::game, [] { random = RandomStream(1); });
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "core/obj_base.h"
 #include "engine/base/random.h"
+#include "engine/base/resets.h"
 
 class MeshRenderer;
 
@@ -71,4 +72,5 @@ private:
     std::vector<std::vector<Ref<Object>>> spares;
     /// Its own, so that decoration never changes what a game draws.
     static inline RandomStream random{1};
+    static const Resets::Entry startsAfresh;
 };

@@ -4,12 +4,19 @@
 #include "core/sprites/sprite_texture_map_2d.h"
 #include "core/touch_object.h"
 #include "engine/base/random.h"
+#include "engine/base/resets.h"
 #include "engine/physics/collider.h"
 
 namespace {
 
 std::unordered_map<std::string, Asset<Material>> matList;
 std::unordered_map<std::string, Asset<TextureMapPlist>> atlasList;
+
+/// Like the engine's, which loads them anew.
+const Resets::Entry forgetLoaded(Resets::Stage::game, [] {
+    matList.clear();
+    atlasList.clear();
+});
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "core/stores/scramble.h"
 
 #include "engine/base/random.h"
+#include "engine/base/resets.h"
 #include "engine/base/utf8.h"
 
 #include <sodium.h>
@@ -16,9 +17,11 @@ char toAscii(char32_t character) {
     return character < asciiEnd ? static_cast<char>(character) : '?';
 }
 
+/// A stream of its own, so that saving does not change what a level draws next.
+RandomStream fillers(1);
+const Resets::Entry reseedFillers(Resets::Stage::game, [] { fillers = RandomStream(1); });
+
 char nextFiller() {
-    // A stream of its own, so that saving does not change what a level draws next.
-    static RandomStream fillers(1);
     return static_cast<char>(fillers.integer(0, asciiEnd));
 }
 

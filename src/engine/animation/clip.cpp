@@ -1,5 +1,6 @@
 #include "engine/animation/clip.h"
 
+#include "engine/base/resets.h"
 #include "engine/scene/fields.h"
 
 #include <algorithm>
@@ -89,8 +90,12 @@ std::optional<float> Curve::at(float time) const {
     return mix(last.value, next->value, eased(next->ease, (time - last.time) / (next->time - last.time)));
 }
 
+namespace {
+std::map<std::string, Clip, std::less<>> loaded;
+const Resets::Entry forgetClips(Resets::Stage::engine, [] { loaded.clear(); });
+} // namespace
+
 Clip AnimationClip::load(std::string_view path) {
-    static std::map<std::string, Clip, std::less<>> loaded;
     if (const auto known = loaded.find(path); known != loaded.end())
         return known->second;
     const auto file = Resources::find(Resources::Kind::clip, path);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/rig.h"
 #include "engine/base/random.h"
+#include "engine/base/resets.h"
 #include "engine/base/time.h"
 
 REGISTER_COMPONENT(ClipPlayer);
@@ -12,6 +13,7 @@ namespace {
 constexpr double timeSlack = 1e-5;
 
 std::vector<Ref<ClipPlayer>> allPlayers;
+const Resets::Entry forgetPlayers(Resets::Stage::engine, [] { allPlayers.clear(); });
 
 double wrapped(double time, double period) {
     return time - period * std::floor(time / period);

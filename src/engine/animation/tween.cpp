@@ -1,6 +1,7 @@
 #include "engine/animation/tween.h"
 
 #include "engine/audio/sound_source.h"
+#include "engine/base/resets.h"
 #include "engine/base/time.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -13,6 +14,7 @@ constexpr double timeSlack = 1e-5;
 
 /// Oldest first. Those that are over stay until the end of the frame's step.
 std::vector<std::unique_ptr<Tween>> allTweens;
+const Resets::Entry forgetTweens(Resets::Stage::engine, [] { allTweens.clear(); });
 
 /// Exact at both ends, and for a coordinate that does not change.
 Vec3 between(Vec3 from, Vec3 to, float share) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/speaker.h"
 #include "engine/base/log.h"
+#include "engine/base/resets.h"
 
 #include <AL/al.h>
 
@@ -14,6 +15,8 @@ constexpr std::size_t blockSamples = Speaker::rate / 4 * Speaker::channels;
 constexpr int queuedBlocks = 6;
 
 std::vector<ALuint> openSources;
+/// The channels themselves have gone with the world and the films.
+const Resets::Entry playAll(Resets::Stage::engine, [] { Channel::onlyMusic = false; });
 
 int property(ALuint source, ALenum which) {
     ALint value = 0;

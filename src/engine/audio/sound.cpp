@@ -2,11 +2,16 @@
 
 #include "engine/audio/sample_reader.h"
 #include "engine/base/log.h"
+#include "engine/base/resets.h"
 
 #include <map>
 
+namespace {
+std::map<std::string, Sound, std::less<>> loaded;
+const Resets::Entry forgetSounds(Resets::Stage::engine, [] { loaded.clear(); });
+} // namespace
+
 Sound SoundClip::load(std::string_view path) {
-    static std::map<std::string, Sound, std::less<>> loaded;
     if (const auto known = loaded.find(path); known != loaded.end())
         return known->second;
     const auto file = Resources::find(Resources::Kind::sound, path);

@@ -1,6 +1,7 @@
 #include "engine/audio/sound_source.h"
 
 #include "engine/audio/channel.h"
+#include "engine/base/resets.h"
 #include "engine/scene/object.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@ namespace {
 
 /// The sources that play, by the clock or on the device.
 std::vector<Ref<SoundSource>> busySources;
+const Resets::Entry forgetSources(Resets::Stage::engine, [] { busySources.clear(); });
 
 } // namespace
 

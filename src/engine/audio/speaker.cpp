@@ -1,6 +1,7 @@
 #include "engine/audio/speaker.h"
 
 #include "engine/base/log.h"
+#include "engine/base/resets.h"
 #include "engine/platform/platform.h"
 
 #define AL_ALEXT_PROTOTYPES
@@ -14,13 +15,23 @@ namespace {
 
 ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;
+bool triedDevice = false;
 
 void closeDevice() {
+    if (!context)
+        return;
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context);
     alcCloseDevice(device);
     context = nullptr;
+    device = nullptr;
 }
+
+/// Every channel has gone with the world and the films by then.
+const Resets::Entry closeAndForget(Resets::Stage::platform, [] {
+    closeDevice();
+    triedDevice = false;
+});
 
 void use(ALCdevice* opened, const ALCint* attributes) {
     context = opened ? alcCreateContext(opened, attributes) : nullptr;
@@ -32,14 +43,14 @@ void use(ALCdevice* opened, const ALCint* attributes) {
     }
     device = opened;
     alcMakeContextCurrent(context);
-    std::atexit(closeDevice);
+    static const bool closesAtExit = std::atexit(closeDevice) == 0;
+    (void)closesAtExit;
 }
 
 } // namespace
 
 void Speaker::open() {
-    static bool tried = false;
-    if (!std::exchange(tried, true) && !isOpen() && Platform::current().hasAudience())
+    if (!std::exchange(triedDevice, true) && !isOpen() && Platform::current().hasAudience())
         use(alcOpenDevice(nullptr), nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/base/data.h"
 
+#include "engine/base/resets.h"
 #include "engine/base/resources.h"
 
 #include <fmt/core.h>
@@ -90,8 +91,15 @@ Data Data::parse(std::string_view yaml, std::string fileName) {
     return DataParser(std::move(fileName)).parse(yaml);
 }
 
+namespace {
+
+/// By file. What is parsed stays where it is until the reset, so callers may keep a reference.
+std::map<std::string, Data> parsed;
+const Resets::Entry forgetParsed(Resets::Stage::engine, [] { parsed.clear(); });
+
+} // namespace
+
 const Data& Data::load(const std::filesystem::path& file) {
-    static std::map<std::string, Data> parsed;
     if (const auto known = parsed.find(file.native()); known != parsed.end())
         return known->second;
     const auto text = Resources::readFile(file);

@@ -1,5 +1,7 @@
 #include "engine/base/errands.h"
 
+#include "engine/base/resets.h"
+
 #include <malloc.h>
 #include <unistd.h>
 
@@ -64,6 +66,10 @@ struct Worker {
 namespace {
 
 Worker* current = nullptr;
+
+/// What was sent must have run before what it may read is reset, and its files are in the folder of
+/// the run that sent it.
+const Resets::Entry finishErrands(Resets::Stage::errands, finishAll);
 
 void finishAtExit() {
     if (current && current->owner == getpid() && !isErrandsThread)

@@ -1,5 +1,7 @@
 #include "engine/base/log.h"
 
+#include "engine/base/resets.h"
+
 #include <utility>
 
 namespace Log {
@@ -19,6 +21,9 @@ Sink& currentSink() {
 
 int errors = 0;
 thread_local Hold* holding = nullptr;
+
+/// The sink stays: it is the program's choice, not state that a run leaves.
+const Resets::Entry forgetErrors(Resets::Stage::engine, [] { errors = 0; });
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "engine/base/random.h"
 
+#include "engine/base/resets.h"
+
 #include <limits>
 
 /// SplitMix64.
@@ -25,7 +27,8 @@ float RandomStream::real(float from, float to) {
 namespace Random {
 namespace {
 constinit RandomStream stream{1};
-}
+const Resets::Entry reseed(Resets::Stage::engine, [] { seed(1); });
+} // namespace
 
 void seed(std::uint64_t seed) {
     stream = RandomStream(seed);

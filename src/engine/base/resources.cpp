@@ -1,5 +1,7 @@
 #include "engine/base/resources.h"
 
+#include "engine/base/resets.h"
+
 #include <algorithm>
 #include <fstream>
 #include <set>
@@ -16,6 +18,7 @@ struct Mount {
 };
 
 std::vector<Mount> mounts;
+const Resets::Entry unmountAll(Resets::Stage::engine, [] { mounts.clear(); });
 
 std::vector<std::string> extensionsOf(Kind kind) {
     switch (kind) {

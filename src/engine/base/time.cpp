@@ -1,5 +1,7 @@
 #include "engine/base/time.h"
 
+#include "engine/base/resets.h"
+
 #include <algorithm>
 
 namespace Time {
@@ -20,6 +22,13 @@ Clock gameClock, playClock, realClock;
 int frameNumber = 0;
 float timeScale = 1;
 bool playHeld = false;
+
+const Resets::Entry restartClocks(Resets::Stage::engine, [] {
+    gameClock = playClock = realClock = {};
+    frameNumber = 0;
+    timeScale = 1;
+    playHeld = false;
+});
 
 } // namespace
 

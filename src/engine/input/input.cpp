@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include "engine/base/resets.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen.h"
 
@@ -144,6 +145,7 @@ struct InputState {
 };
 
 InputState input;
+const Resets::Entry forgetInput(Resets::Stage::engine, [] { input = {}; });
 
 } // namespace
 

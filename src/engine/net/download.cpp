@@ -1,5 +1,6 @@
 #include "engine/net/download.h"
 
+#include "engine/base/resets.h"
 #include "engine/net/http_transfer.h"
 #include "engine/net/url.h"
 #include "engine/render/texture.h"
@@ -48,6 +49,13 @@ std::vector<LocalServer> localServers;
 std::vector<std::weak_ptr<Transfer>> underWay;
 int networkRequests = 0;
 double secondsSoFar = 0;
+
+/// The downloads themselves have gone with their owners.
+const Resets::Entry forgetServers(Resets::Stage::engine, [] {
+    localServers.clear();
+    underWay.clear();
+    networkRequests = 0;
+});
 
 std::shared_ptr<Transfer> startTransfer(std::string address, std::size_t limit, float deadline) {
     for (const LocalServer& server : localServers)

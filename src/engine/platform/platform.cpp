@@ -1,5 +1,6 @@
 #include "engine/platform/platform.h"
 
+#include "engine/base/resets.h"
 #include "engine/platform/headless/headless.h"
 
 namespace {
@@ -9,6 +10,9 @@ std::unique_ptr<Platform>& installed() {
     static auto& platform = *new std::unique_ptr<Platform>;
     return platform;
 }
+
+/// A test may have installed another back end, and changed the facts of this one.
+const Resets::Entry backToHeadless(Resets::Stage::platform, [] { installed().reset(); });
 
 } // namespace
 

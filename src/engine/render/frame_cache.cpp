@@ -1,5 +1,7 @@
 #include "engine/render/frame_cache.h"
 
+#include "engine/base/resets.h"
+
 #include <tuple>
 
 namespace {
@@ -12,6 +14,9 @@ constexpr int tallestShelf = 768;
 constexpr int picturesBetweenTidying = 30;
 /// Of a freshly packed page; the rest is lost between shelves or left for what comes later.
 constexpr float mostFilling = 0.65f;
+
+/// The pages' tenants are known by the frames of loaded atlases, which are forgotten too.
+const Resets::Entry emptyTheCache(Resets::Stage::engine, [] { FrameCache::get() = FrameCache(); });
 
 glm::ivec2 roomFor(const FrameFile::Entry& frame) {
     return (glm::ivec2(frame.width, frame.height) + (Texture::patchGrid - 1)) / Texture::patchGrid *

@@ -1,9 +1,15 @@
 #include "engine/render/material.h"
 
+#include "engine/base/resets.h"
+
 #include <map>
 
+namespace {
+std::map<std::string, Asset<Material>> loaded;
+const Resets::Entry forgetMaterials(Resets::Stage::engine, [] { loaded.clear(); });
+} // namespace
+
 Asset<Material> Material::load(std::string_view path) {
-    static std::map<std::string, Asset<Material>> loaded;
     const bool hasFolder = path.find('/') != path.npos;
     const std::string fullPath = fmt::format("{}{}", hasFolder ? "" : "materials/", path);
     if (const auto known = loaded.find(fullPath); known != loaded.end())

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/base/prefetch.h"
+#include "engine/base/resets.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_cache.h"
@@ -16,6 +17,7 @@ DrawList composed;
 DrawList shown;
 DrawList::Stillness stillness;
 GlPainter* openPainter = nullptr; ///< Never freed: it goes with the GL context.
+bool firstPicture = true;
 
 GlPainter& painter() {
     if (!openPainter) {
@@ -40,6 +42,17 @@ struct Whereabouts {
 constexpr std::size_t visitsAhead = 8;
 std::vector<Whereabouts> lastVisits, visits;
 const Whereabouts unvisited;
+
+/// What the painter made in GL goes with the platform's context, which is reset after this.
+const Resets::Entry forgetPictures(Resets::Stage::engine, [] {
+    composed = {};
+    shown = {};
+    stillness = {};
+    lastVisits.clear();
+    visits.clear();
+    delete std::exchange(openPainter, nullptr);
+    firstPicture = true;
+});
 
 void prefetchVisit(const Whereabouts& place) {
     if (place.object)
@@ -143,7 +156,7 @@ bool Renderer::drawFrame() {
         return false;
     paint(composed);
     platform.present();
-    if (static bool isFirst = true; std::exchange(isFirst, false))
+    if (std::exchange(firstPicture, false))
         Log::info("first picture");
     std::swap(composed, shown);
     return true;

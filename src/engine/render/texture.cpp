@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include "engine/base/log.h"
+#include "engine/base/resets.h"
 
 #include <fstream>
 #include <map>
@@ -11,6 +12,10 @@ std::uint64_t nextRevision() {
     static std::uint64_t last = 0;
     return ++last;
 }
+
+/// By file.
+std::map<std::filesystem::path, Asset<Texture>> loaded;
+const Resets::Entry forgetTextures(Resets::Stage::engine, [] { loaded.clear(); });
 
 std::optional<Image::Size> peekSize(const std::filesystem::path& file) {
     std::string header(Image::pngHeaderLength, '\0');
@@ -24,7 +29,6 @@ Texture::Texture(std::string name, Image::Size size)
     : ownName(std::move(name)), extent(size), ownRevision(nextRevision()) {}
 
 Asset<Texture> Texture::load(std::string_view name) {
-    static std::map<std::filesystem::path, Asset<Texture>> loaded;
     const auto file = Resources::find(Resources::Kind::texture, name);
     if (!file)
         return nullptr;

@@ -1,5 +1,6 @@
 #include "engine/scene/object.h"
 
+#include "engine/base/resets.h"
 #include "engine/base/time.h"
 #include "engine/scene/world.h"
 
@@ -7,8 +8,10 @@
 
 namespace {
 int lastInstanceId = 0;
-/// Of the components of all objects; 64 bits never run out.
+/// Of the components of all objects; 64 bits never run out. It never goes back, so that what
+/// remembers a revision is never misled.
 std::uint64_t lastRevision = 0;
+const Resets::Entry numberAnew(Resets::Stage::engine, [] { lastInstanceId = 0; });
 } // namespace
 
 void logFailure(const Object& object, const std::exception& failure) {

@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 
+#include "engine/base/resets.h"
 #include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 
@@ -18,6 +19,11 @@ struct Request {
 
 std::vector<Request> requests;
 std::string activeScene;
+
+const Resets::Entry forgetLoads(Resets::Stage::engine, [] {
+    requests.clear();
+    activeScene.clear();
+});
 
 const Data& describe(std::string_view name) {
     const auto file = Resources::find(Resources::Kind::scene, name);

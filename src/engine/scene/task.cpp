@@ -1,5 +1,6 @@
 #include "engine/scene/task.h"
 
+#include "engine/base/resets.h"
 #include "engine/base/time.h"
 #include "engine/scene/object.h"
 
@@ -54,6 +55,9 @@ std::vector<std::shared_ptr<RunningTask>>& runningTasks() {
     static auto& tasks = *new std::vector<std::shared_ptr<RunningTask>>;
     return tasks;
 }
+
+/// Every owner has gone with the world by then, so no task is left to run.
+const Resets::Entry forgetTasks(Resets::Stage::engine, [] { runningTasks().clear(); });
 
 void resumeAll(bool endOfFrame) {
     // By index, since a task may start others; those wait for the next pass.

@@ -1,5 +1,6 @@
 #include "engine/scene/templates.h"
 
+#include "engine/base/resets.h"
 #include "engine/base/utf8.h"
 
 #include <algorithm>
@@ -13,6 +14,13 @@ std::map<std::string, Templates::Shorthand::Expand>& shorthands() {
     static std::map<std::string, Templates::Shorthand::Expand> known;
     return known;
 }
+
+/// Those read ahead, which also ends a template that names itself, and those preloaded.
+std::set<std::string, std::less<>> readTemplates, preloadedTemplates;
+const Resets::Entry forgetTemplates(Resets::Stage::engine, [] {
+    readTemplates.clear();
+    preloadedTemplates.clear();
+});
 
 const Data* loadTemplate(std::string_view path) {
     const auto file = Resources::find(Resources::Kind::objectTemplate, path);
@@ -204,8 +212,7 @@ void readNamedIn(const Data& data) {
 
 /// Parses the template and those that it names. A fault is left for the first `create`.
 void readAhead(std::string_view path) {
-    static std::set<std::string, std::less<>> read; // Which also ends a template that names itself.
-    if (!read.emplace(path).second)
+    if (!readTemplates.emplace(path).second)
         return;
     try {
         if (const Data* description = loadTemplate(path))
@@ -217,8 +224,7 @@ void readAhead(std::string_view path) {
 } // namespace
 
 void Templates::preload(std::string_view path) {
-    static std::set<std::string, std::less<>> built;
-    if (!built.emplace(path).second)
+    if (!preloadedTemplates.emplace(path).second)
         return;
     try {
         // Templates that fields name, such as what an emitter sends out, are only parsed: they are

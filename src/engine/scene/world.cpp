@@ -1,12 +1,24 @@
 #include "engine/scene/world.h"
 
+#include "engine/base/errands.h"
+#include "engine/base/log.h"
 #include "engine/base/prefetch.h"
+#include "engine/base/resets.h"
 #include "engine/base/time.h"
 
 namespace {
 
 /// How many components ahead the memory of their objects is asked for; their own twice as far.
 constexpr std::size_t stepsAhead = 8;
+
+/// A hook that makes a new tree whenever one is destroyed would never let the world empty.
+constexpr int mostRoundsOfDestroying = 10;
+
+/// What the hooks send to the errands as the scene goes, such as a save, runs before the rest is reset.
+const Resets::Entry emptyTheWorld(Resets::Stage::scene, [] {
+    World::get().destroyAll();
+    Errands::finishAll();
+});
 
 } // namespace
 
@@ -73,6 +85,22 @@ void World::destroyScene() {
     for (const Ref<Object>& top : topObjects())
         if (top && !top->kept)
             top->destroy();
+}
+
+void World::destroyAll() {
+    // A hook may make trees, or ask for some to be destroyed later, as it goes.
+    for (int round = 0; !topLevel.empty() || !doomed.empty(); ++round) {
+        if (round == mostRoundsOfDestroying) {
+            Log::error("new objects keep being made while the world is emptied");
+            break;
+        }
+        for (const Ref<Object>& top : topObjects())
+            if (top)
+                top->destroy();
+        destroyDeferred();
+    }
+    unstarted.clear();
+    freeDestroyed();
 }
 
 void World::freeDestroyed() {

@@ -25,6 +25,9 @@ public:
     void destroyDeferred();
     /// Destroys every tree that was not asked to outlive the scene.
     void destroyScene();
+    /// Destroys and frees every tree, kept ones too, and forgets what waited to start. No game code
+    /// may be on the stack.
+    void destroyAll();
     /// Frees what was destroyed. No game code may be on the stack.
     void freeDestroyed();
 

@@ -3,6 +3,7 @@
 #include "engine/audio/sample_reader.h"
 #include "engine/base/errands.h"
 #include "engine/base/log.h"
+#include "engine/base/resets.h"
 #include "engine/base/time.h"
 #include "engine/platform/platform.h"
 #include "engine/render/draw_list.h"
@@ -17,6 +18,11 @@ namespace {
 
 std::vector<Showing> showings;
 bool headlessInFull = false;
+
+const Resets::Entry forgetShowings(Resets::Stage::engine, [] {
+    showings.clear();
+    headlessInFull = false;
+});
 
 Rect placeOnScreen(Vec2 picture, Vec2 screen, Scaling scaling) {
     const Vec2 ratio = screen / picture;

@@ -13,6 +13,7 @@
 #include "services/ads/banner.h"
 
 REGISTER_COMPONENT(GameIndex);
+const Resets::Entry GameIndex::startsAfresh(Resets::Stage::game, [] { firstStart = true; });
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/touch_object.h"
+#include "engine/base/resets.h"
 #include "flow/screens/account_screen.h"
 
 class Menu;
@@ -57,6 +58,7 @@ private:
     void showExitAdvertisement();
 
     static inline bool firstStart = true; ///< The map has not been shown in this run.
+    static const Resets::Entry startsAfresh;
 
     std::vector<Ref<Object>> items;
     Ref<Object> slider;

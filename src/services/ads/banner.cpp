@@ -9,6 +9,15 @@
 #include "services/promotion/banner_my.h"
 
 REGISTER_COMPONENT(BANNER);
+const Resets::Entry BANNER::startsAfresh(Resets::Stage::game, [firstInterstitial = lastInterstitialTime,
+                                                               firstVideo = lastVideoTime] {
+    providers.reset();
+    recordAds.reset();
+    lastInterstitialTime = firstInterstitial;
+    lastVideoTime = firstVideo;
+    showBannerOnStart = false;
+    ieLoadAdsFromUrl.reset();
+});
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/obj_base.h"
+#include "engine/base/resets.h"
 #include "services/ads/record_ads.h"
 
 #include <optional>
@@ -131,4 +132,5 @@ private:
     static inline float lastVideoTime = -30;
     static inline bool showBannerOnStart = false;
     static inline std::optional<TaskHandle> ieLoadAdsFromUrl;
+    static const Resets::Entry startsAfresh;
 };

@@ -1,5 +1,6 @@
 #include "services/ads/sample_ad_network.h"
 
+#include "engine/base/resets.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -14,6 +15,10 @@ namespace {
 
 const AdError noFill{1, "there is no advertisement for this unit"};
 const AdError cannotOpen{2, "the advertisement could not be opened"};
+
+const Resets::Entry nothingGoesWrong(Resets::Stage::game, [] {
+    SampleAdNetwork::neverStarts = SampleAdNetwork::loadsFail = SampleAdNetwork::showsFail = false;
+});
 
 /// In the game's next frame.
 void later(Component& network, std::function<void()> event) {

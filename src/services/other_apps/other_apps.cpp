@@ -11,6 +11,11 @@
 #include <set>
 #include <system_error>
 
+const Resets::Entry OtherApps::startsAfresh(Resets::Stage::game, [never = lastURLTime] {
+    otherApps.reset();
+    lastURLTime = never;
+});
+
 namespace {
 
 /// The root's clock, which goes on under a card.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/stores/xml_store.h"
+#include "engine/base/resets.h"
 #include "engine/net/picture_download.h"
 #include "services/other_apps/record_apps.h"
 
@@ -72,6 +73,7 @@ private:
 
     static inline std::shared_ptr<OtherApps> otherApps;
     static inline float lastURLTime = -1; ///< When the last load of this run ended.
+    static const Resets::Entry startsAfresh;
 
     RecordApps recordApps;
     Icons iconTextures;

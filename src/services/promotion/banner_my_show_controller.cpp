@@ -18,6 +18,7 @@
 #include "services/promotion/bundle.h"
 
 REGISTER_COMPONENT(BannerMyShowController);
+const Resets::Entry BannerMyShowController::startsAfresh(Resets::Stage::game, [] { heldBefore.reset(); });
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/resets.h"
 #include "engine/net/picture_download.h"
 #include "engine/scene/object.h"
 #include "services/ads/record_ads.h"
@@ -69,6 +70,7 @@ private:
 
     /// While the game is switched off: whether its clock stood still already.
     static inline std::optional<bool> heldBefore;
+    static const Resets::Entry startsAfresh;
 
     RecordMyBanner ads;
     Asset<Texture> adsTexture;

@@ -3,11 +3,16 @@
 #include "core/levels.h"
 #include "core/localization.h"
 #include "core/tools.h"
+#include "engine/base/resets.h"
 #include "engine/platform/device.h"
 
 REGISTER_COMPONENT(NotificationsManager);
 
 namespace {
+
+const Resets::Entry usualWindows(Resets::Stage::game, [usual = NotificationsManager::daytimes_to_call] {
+    NotificationsManager::daytimes_to_call = usual;
+});
 
 constexpr int nextLevelId = 100;
 constexpr int nextLevelPriority = 10;

@@ -1,6 +1,7 @@
 #include "services/webstore/form_pages.h"
 
 #include "core/localization.h"
+#include "engine/base/resets.h"
 #include "engine/base/utf8.h"
 #include "engine/scene/object.h"
 #include "engine/ui/text_input.h"
@@ -15,6 +16,8 @@ REGISTER_COMPONENT(ResetPasswordPage);
 REGISTER_COMPONENT(ResendConfirmationEmail);
 
 namespace {
+
+const Resets::Entry forgetLogin(Resets::Stage::game, [] { EmailPasswordPage::UserLoginData = {}; });
 
 constexpr int shortestEmail = 6;
 

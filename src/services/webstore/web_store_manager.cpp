@@ -3,12 +3,15 @@
 #include "core/obj_base.h"
 #include "core/tools.h"
 #include "engine/base/errands.h"
+#include "engine/base/resets.h"
 #include "engine/base/time.h"
 #include "engine/platform/device.h"
 #include "engine/storage/files.h"
 #include "services/webstore/local_account_service.h"
 #include "services/webstore/secrets.h"
 
+#include <mutex>
+#include <optional>
 #include <span>
 
 REGISTER_COMPONENT(WebStoreManager);
@@ -55,6 +58,10 @@ std::string loadOrMakeDeviceId() {
     });
     return id;
 }
+
+/// Read once a run, from the data folder.
+std::optional<std::string> deviceId;
+const Resets::Entry forgetDeviceId(Resets::Stage::game, [] { deviceId.reset(); });
 
 } // namespace
 
@@ -104,8 +111,12 @@ void WebStoreManager::Ready(WebStoreOutcome) {
 std::string WebStoreManager::DeviceID() {
     if (Device::kind() == PlatformKind::android && !Device::secureId().empty())
         return Device::secureId();
-    static const std::string id = loadOrMakeDeviceId();
-    return id;
+    // Errands may ask too; the first of all reads the file, while the others wait.
+    static std::mutex reading;
+    const std::lock_guard lock(reading);
+    if (!deviceId)
+        deviceId = loadOrMakeDeviceId();
+    return *deviceId;
 }
 
 WebStoreDeviceInfo WebStoreManager::DeviceInfo() {

@@ -1,6 +1,8 @@
+#include "engine/base/resets.h"
 #include "engine/base/time.h"
 #include "engine/scene/probe.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "support/stage.h"
 
 #include <ranges>
@@ -8,6 +10,8 @@
 using testing::ElementsAre;
 
 REGISTER_COMPONENT(Probe);
+/// After the world, whose probes write that they are destroyed.
+const Resets::Entry clearTheDiary(Resets::Stage::game, [] { Probe::diary.clear(); });
 
 namespace {
 
@@ -31,10 +35,24 @@ public:
     COMPONENT(Stone, Component)
 };
 
+/// Puts up a tree of its own as it goes, so many times over.
+class Phoenix : public Component {
+public:
+    COMPONENT(Phoenix, Component)
+    int rebirths = 0;
+
+protected:
+    void whenDestroyed() override {
+        if (rebirths > 0)
+            Object::create("ashes")->add<Phoenix>()->rebirths = rebirths - 1;
+    }
+};
+
 } // namespace
 
 REGISTER_COMPONENT(LoudProbe);
 REGISTER_COMPONENT(Stone);
+REGISTER_COMPONENT(Phoenix);
 
 namespace {
 
@@ -100,6 +118,23 @@ TEST(Destruction, ShowsAtOnceEvenInTheMiddleOfAStep) {
     EXPECT_THAT(Probe::diary, testing::Not(testing::Contains("second step")));
     makeProbe("reuses the slots");
     EXPECT_FALSE(first || second);
+}
+
+TEST(Destruction, EmptyingTheWorldTakesKeptTreesAndWhatTheirHooksMake) {
+    const auto kept = makeProbe("kept");
+    kept->object().keepAcrossLoads();
+    Object::create("phoenix")->add<Phoenix>()->rebirths = 3;
+    World::get().destroyAll();
+    EXPECT_TRUE(Scene::topObjects().empty());
+    EXPECT_THAT(Probe::diary, testing::Contains("kept destroyed"));
+
+    // One that is reborn for long is given up on, lest it hold up the tests after it; the reset after
+    // this one takes the last few.
+    Object::create("phoenix")->add<Phoenix>()->rebirths = 12;
+    const LogCapture log;
+    World::get().destroyAll();
+    EXPECT_EQ(log.count("new objects keep being made"), 1);
+    EXPECT_EQ(Scene::topObjects().size(), 1u);
 }
 
 TEST(Destruction, ABroadcastSkipsWhatIsInactiveOrGoneByItsTurn) {

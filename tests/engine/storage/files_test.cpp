@@ -1,5 +1,6 @@
 #include "engine/storage/files.h"
 #include "support/stage.h"
+#include "support/time_limit.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,7 +22,7 @@ TEST(Files, AnOwnerOnlyFileStaysSoWhateverLayThereBefore) {
 }
 
 TEST(Files, ReadingGivesNothingForWhatIsMissingTooLongOrNoFile) {
-    alarm(10); // A pipe that nobody writes into would otherwise hold the test for ever.
+    const TimeLimit limit(10); // A pipe that nobody writes into would otherwise hold the test for ever.
     Files::write("five", "12345");
     ASSERT_EQ(mkfifo("pipe", 0600), 0);
     EXPECT_EQ(Files::read("five", 5), "12345");

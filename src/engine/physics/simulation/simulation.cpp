@@ -1,3 +1,4 @@
+#include "engine/base/resets.h"
 #include "engine/base/time.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/simulation/contact_watch.h"
@@ -14,7 +15,8 @@ constexpr int substeps = 4;
 /// Scene units added to the way that a body can go in one step, for what it gains meanwhile.
 constexpr float lookAround = 10;
 
-Vec3 gravityNow(0, -981, 0);
+constexpr Vec3 usualGravity(0, -981, 0);
+Vec3 gravityNow = usualGravity;
 
 Shape collidingShape(const Collider& collider) {
     Shape shape = collider.shape();
@@ -266,6 +268,18 @@ void Simulation::keepObstacle(const Probe& probe) {
         dynamics.disturbAll();
 }
 
+/// Made when first needed, and never freed, like the scene that it mirrors.
+std::unique_ptr<Simulation>& simulation() {
+    static auto& made = *new std::unique_ptr<Simulation>;
+    return made;
+}
+
+/// Once the world is empty, nothing refers to the simulation.
+const Resets::Entry restartPhysics(Resets::Stage::engine, [] {
+    simulation().reset();
+    gravityNow = usualGravity;
+});
+
 } // namespace
 
 Vec3 Physics::gravity() {
@@ -277,8 +291,8 @@ void Physics::setGravity(Vec3 acceleration) {
 }
 
 void Physics::advance() {
-    // Never freed, like the scene that it mirrors.
-    static Simulation& simulation = *new Simulation;
+    if (!simulation())
+        simulation() = std::make_unique<Simulation>();
     if (!Time::isHeld())
-        simulation.advance(Time::playDelta());
+        simulation()->advance(Time::playDelta());
 }

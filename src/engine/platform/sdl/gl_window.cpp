@@ -59,6 +59,11 @@ void GlWindow::open(const WindowOptions& options, unsigned flags) {
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // The video and the GL driver stay up until the process ends. Closing the last window would
+    // unload the driver, which loses memory that it still refers to, and a process that opens windows
+    // one after another, as the tests do, would load it again for each.
+    static const bool staysUp = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)staysUp;
 
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               options.width, options.height, flags | SDL_WINDOW_OPENGL);
