@@ -12,6 +12,8 @@ add_test(playtest.story-ads-wide ${PLAYTEST} --story --advertising --size 1792x7
 add_test(playtest.roam ${PLAYTEST} --roam 600 --fps 30)
 
 # The shapes of screen that the child must see everything on: 4:3, 5:4, 16:10, 16:9 and the widest, 21:9.
+# The runs labelled "shapes" only look again at other shapes; the sanitizers, which look for faults
+# of memory rather than of sight, leave them to the plain build and keep the monkeys at two shapes.
 set(shapes 1024x768 1280x1024 1280x800 1920x1080 2560x1080)
 
 string(REGEX MATCHALL "[^\n]+" lines "${listing}")
@@ -22,10 +24,14 @@ foreach(line ${lines})
     add_test(playtest.${scene}.win ${run} win --size 1024x768)
     foreach(shape 1280x1024 1280x800 1920x1080)
         add_test(playtest.${scene}.win-${shape} ${run} win --size ${shape})
+        set_tests_properties(playtest.${scene}.win-${shape} PROPERTIES LABELS shapes)
     endforeach()
     add_test(playtest.${scene}.win-wide-eased ${run} win --size 2560x1080 --fails 5 --fps 30 --seed 2)
     foreach(shape ${shapes})
         add_test(playtest.${scene}.child-${shape} ${run} child --size ${shape})
+        if(NOT shape STREQUAL 1024x768)
+            set_tests_properties(playtest.${scene}.child-${shape} PROPERTIES LABELS shapes)
+        endif()
     endforeach()
     add_test(playtest.${scene}.pause ${run} pause)
     add_test(playtest.${scene}.monkey-1 ${run} monkey --seed 1 --size 1280x1024)
