@@ -9,18 +9,48 @@
 
 namespace {
 
+/// The widest screen played: 2560 by 1080 pixels shows 1820 by 768 units.
+constexpr int widestWidth = 2560;
+constexpr int widestHeight = 1080;
+/// How far in from each side a layer that was drawn for a screen 1792 units wide ends, in pixels.
+constexpr int narrowerMargin = (widestWidth - 1792 * widestHeight / 768) / 2;
+
 /// No place is painted in anything near the camera's magenta.
 bool showsBackground(Pixel pixel) {
     return pixel.r > 220 && pixel.g < 70 && pixel.b > 220;
 }
 
+/// The rows that a layer covers from one side of a 1792-unit screen to the other but leaves bare at
+/// the side edges of the widest one.
+int rowsBareAtTheSides(const Image& image) {
+    int bare = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto covered = [&](int from, int to) {
+            for (int x = from; x < to; ++x)
+                if (showsBackground(image.at(x, y)))
+                    return false;
+            return true;
+        };
+        const int width = image.width();
+        if (covered(narrowerMargin, width - narrowerMargin) &&
+            !(covered(0, narrowerMargin) && covered(width - narrowerMargin, width)))
+            ++bare;
+    }
+    return bare;
+}
+
+std::vector<std::string> places() {
+    std::vector<std::string> paths = Resources::list(Resources::Kind::objectTemplate);
+    std::erase_if(paths, [](const std::string& path) { return !path.starts_with("places/"); });
+    return paths;
+}
+
 TEST(Places, FillTheWidestScreenAndKeepMovingUnderACard) {
-    Headless::get().resize(1792, 768);
+    Headless::get().resize(widestWidth, widestHeight);
     build(R"({position: [0, 0, -500], components: {Camera: {background: "#ff00ff"}}})");
     Time::hold(true);
 
-    std::vector<std::string> paths = Resources::list(Resources::Kind::objectTemplate);
-    std::erase_if(paths, [](const std::string& path) { return !path.starts_with("places/"); });
+    const std::vector<std::string> paths = places();
     ASSERT_FALSE(paths.empty());
     for (const std::string& path : paths) {
         const Ref<Object> place = Templates::create(path);
@@ -31,6 +61,28 @@ TEST(Places, FillTheWidestScreenAndKeepMovingUnderACard) {
 
         EXPECT_EQ(std::ranges::count_if(after.pixels(), showsBackground), 0) << path;
         EXPECT_FALSE(std::ranges::equal(before.pixels(), after.pixels())) << path;
+        place->destroy();
+    }
+}
+
+// A far layer that ends short of the side edges shows the sky behind it, so each layer is drawn alone:
+// whatever band of it crosses the screen must reach both of its sides. A hill's or a slope's outline that
+// falls across the last pixels leaves a few rows bare; a layer too narrow leaves a band as tall as itself.
+TEST(Places, EveryLayerThatCrossesTheScreenReachesBothSides) {
+    Headless::get().resize(widestWidth, widestHeight);
+    build(R"({position: [0, 0, -500], components: {Camera: {background: "#ff00ff"}}})");
+    Time::hold(true);
+
+    for (const std::string& path : places()) {
+        const Ref<Object> place = Templates::create(path);
+        const std::vector<Ref<Object>> layers = place->children();
+        for (const Ref<Object>& layer : layers) {
+            for (const Ref<Object>& other : layers)
+                other->setActive(other == layer);
+            runFrames(1);
+            EXPECT_LE(rowsBareAtTheSides(Renderer::snapshot()), narrowerMargin)
+                << path << " " << layer->name();
+        }
         place->destroy();
     }
 }
