@@ -1,3 +1,4 @@
+#include "behaviours/motion/scrolling_scenery.h"
 #include "engine/base/resources.h"
 #include "engine/base/time.h"
 #include "engine/platform/headless/headless.h"
@@ -37,6 +38,18 @@ int rowsBareAtTheSides(const Image& image) {
             ++bare;
     }
     return bare;
+}
+
+/// The rows that a layer covers from one side of the screen to the other.
+int rowsCovered(const Image& image) {
+    int covered = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        bool whole = true;
+        for (int x = 0; x < image.width() && whole; ++x)
+            whole = !showsBackground(image.at(x, y));
+        covered += whole;
+    }
+    return covered;
 }
 
 std::vector<std::string> places() {
@@ -84,6 +97,47 @@ TEST(Places, EveryLayerThatCrossesTheScreenReachesBothSides) {
                 << path << " " << layer->name();
         }
         place->destroy();
+    }
+}
+
+// Scrolled, a layer and its mirrored copy one period further on take turns: wherever they stand, they
+// cover as much of the screen as the layer does at rest, and reach both sides.
+TEST(Places, EveryLayerFillsTheWidestScreenWhileItScrolls) {
+    Headless::get().resize(widestWidth, widestHeight);
+    build(R"({position: [0, 0, -500], components: {Camera: {background: "#ff00ff"}}})");
+
+    for (const std::string& path : places()) {
+        const Ref<Object> bare = Templates::create(path);
+        std::vector<std::string> names;
+        for (const Ref<Object>& layer : bare->children())
+            names.push_back(layer->name());
+        bare->destroy();
+
+        for (const std::string& name : names) {
+            // One period a second, looked at in steps that fall at other points of it each time.
+            const Ref<Object> level = build(fmt::format(
+                "{{hold: ignores, components: {{ScrollingScenery: {{speed: 1890, layers: [{{name: {}}}]}}}}, "
+                "children: [{{template: {}}}]}}",
+                name, path));
+            for (const Ref<Object>& layer : level->children().front()->children())
+                layer->setActive(layer->name() == name);
+            runFrames(1);
+            const int atRest = rowsCovered(Renderer::snapshot());
+            if (atRest == 0) { // Loose pieces, which cross the screen nowhere.
+                level->destroy();
+                continue;
+            }
+            level->get<ScrollingScenery>()->start();
+            for (int step = 0; step < 9; ++step) {
+                runFor(0.23);
+                const Image image = Renderer::snapshot();
+                EXPECT_GE(rowsCovered(image), atRest - narrowerMargin)
+                    << path << " " << name << " step " << step;
+                EXPECT_LE(rowsBareAtTheSides(image), narrowerMargin)
+                    << path << " " << name << " step " << step;
+            }
+            level->destroy();
+        }
     }
 }
 
