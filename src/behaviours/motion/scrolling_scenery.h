@@ -7,9 +7,10 @@
 class ScrollingScenery : public ObjBase {
 public:
     struct Layer {
-        std::string name;     ///< Of an object below this one, centred on x = 0.
-        float rate = 1;       ///< Its share of `speed`.
-        float period = 1796;  ///< The distance to its next copy; at least the width of the screen.
+        std::string name; ///< Of an object below this one, centred on x = 0.
+        float rate = 1;   ///< Its share of `speed`.
+        float period =
+            1890; ///< The distance to its next copy: the width of a layer, and more than the widest screen.
         bool mirrored = true; ///< Every second copy is, so that any picture joins without a seam.
         FIELDS(Layer, name, rate, period, mirrored)
     };
