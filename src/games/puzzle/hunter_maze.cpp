@@ -9,7 +9,12 @@ REGISTER_COMPONENT(GameLabirinthHunters);
 
 namespace {
 constexpr float catchDistance = 50;
-}
+/// A hunter over the walker is this opaque, so that the child sees both: the walker through it, and
+/// it still plainly there.
+constexpr float overWalkerAlpha = 0.35f;
+constexpr float overWalkerDistance = 110; ///< Scene units between their origins: a moth's size.
+constexpr float fadeRate = 4;             ///< Of alpha a second.
+} // namespace
 
 void GameLabirinthHunters::Init_This() {
     catches.begin(failCountMax, interFace, required<ProgressBar>("PROGRESS-FAIL"));
@@ -66,9 +71,11 @@ Node* GameLabirinthHunters::getRandomNextNode(const Hunter& hunter) const {
 }
 
 void GameLabirinthHunters::Update_This() {
-    for (Hunter& hunter : hunters)
+    for (Hunter& hunter : hunters) {
         if (!hunter.attacked)
             checkAttack(hunter, true);
+        showWalkerThrough(hunter);
+    }
 }
 
 bool GameLabirinthHunters::sharesLink(const Hunter& hunter) const {
@@ -87,6 +94,14 @@ void GameLabirinthHunters::checkAttack(Hunter& hunter, bool onWay) {
         return GameFail();
     playAudio(onCatchAudio);
     flinch();
+}
+
+void GameLabirinthHunters::showWalkerThrough(Hunter& hunter) const {
+    const bool isOver = distanceXY(walkerPosition(), hunter.obj->position()) < overWalkerDistance;
+    const float step = fadeRate * deltaTime();
+    const float alpha = std::clamp((isOver ? overWalkerAlpha : 1) - hunter.alpha, -step, step) + hunter.alpha;
+    if (alpha != hunter.alpha)
+        ObjBase::SetAlpha(hunter.obj, hunter.alpha = alpha);
 }
 
 void GameLabirinthHunters::onGoComplete() {

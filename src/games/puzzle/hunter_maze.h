@@ -31,6 +31,7 @@ private:
         Node* last_node = nullptr; ///< Where the leg before began.
         Vec3 base_scale;
         bool attacked = false; ///< It has made a catch on this leg.
+        float alpha = 1;       ///< Lower while it flies over the walker.
         Ref<Object> obj;
     };
 
@@ -44,6 +45,7 @@ private:
 
     bool sharesLink(const Hunter& hunter) const;
     void checkAttack(Hunter& hunter, bool onWay);
+    void showWalkerThrough(Hunter& hunter) const;
 
     std::vector<Hunter> hunters; ///< Fixed after the set-up, since tweens refer to them.
     MistakeCounter catches;

@@ -1,4 +1,5 @@
 #include "core/account.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "games/puzzle/delivery_maze.h"
 #include "playing/levels.h"
@@ -161,6 +162,19 @@ TEST_F(Maze, AHunterTurnsOnlyAtDeadEndsAndSparesAWalkerThatHasNotMoved) {
     ASSERT_TRUE(runUntil(isHome));
     EXPECT_NEAR(level->now() - left, 6, 0.15);
     EXPECT_EQ(gaugeText(), "3");
+}
+
+TEST_F(Maze, AHunterOverTheWalkerLetsItShowThrough) {
+    startWalker("GameLabirinthHunters", oneHunter, {{0, 0}, {200, 0}, {400, 100}});
+    const auto hunter = Scene::findByName("moth");
+    const auto alpha = [&] { return hunter->find("trunk")->get<MeshRenderer>()->alpha(); };
+    const auto distance = [&] { return glm::length(Vec2(hunter->position() - walker()->position())); };
+    ASSERT_TRUE(runUntil([&] { return distance() < 40; }));
+    runFor(0.2f);
+    EXPECT_FLOAT_EQ(alpha(), 0.35f);
+    ASSERT_TRUE(runUntil([&] { return distance() > 150; }));
+    runFor(0.2f);
+    EXPECT_FLOAT_EQ(alpha(), 1);
 }
 
 TEST_F(Maze, EachMeetingWithAHunterCostsOneLifeAndTheThirdLoses) {
