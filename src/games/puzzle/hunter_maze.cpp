@@ -9,8 +9,8 @@ REGISTER_COMPONENT(GameLabirinthHunters);
 
 namespace {
 constexpr float catchDistance = 50;
-/// A hunter over the walker is this opaque, so that the child sees both: the walker through it, and
-/// it still plainly there.
+/// A hunter over the walker or another hunter is this opaque, so that the child sees both: what lies
+/// behind through it, and it still plainly there.
 constexpr float overWalkerAlpha = 0.35f;
 constexpr float overWalkerDistance = 110; ///< Scene units between their origins: a moth's size.
 constexpr float fadeRate = 4;             ///< Of alpha a second.
@@ -54,27 +54,23 @@ void GameLabirinthHunters::startHunter(Hunter& hunter) {
         checkAttack(hunter, false);
 }
 
-/// Not where another hunter is heading, as far as there is a choice, and not back unless that is the
-/// only way that no other hunter takes: one that followed another into a vertex would fly over it.
+/// Not back, and not where another hunter is heading, as far as there is a choice.
 Node* GameLabirinthHunters::getRandomNextNode(const Hunter& hunter) const {
-    Node::List unclaimed = hunter.curr_node->nodes;
-    for (const Hunter& other : hunters)
-        if (&other != &hunter)
-            std::erase(unclaimed, other.next_node);
-    if (unclaimed.empty())
-        unclaimed = hunter.curr_node->nodes;
-    if (Node::List onwards = unclaimed; hunter.last_node && onwards.size() > 1) {
-        std::erase(onwards, hunter.last_node);
+    Node::List onwards = hunter.curr_node->nodes;
+    if (!hunter.last_node || onwards.size() <= 1)
         return Random::pick(onwards);
-    }
-    return Random::pick(unclaimed);
+    onwards.erase(std::ranges::find(onwards, hunter.last_node));
+    Node::List unclaimed = onwards;
+    for (const Hunter& other : hunters)
+        std::erase(unclaimed, other.next_node);
+    return Random::pick(unclaimed.empty() ? onwards : unclaimed);
 }
 
 void GameLabirinthHunters::Update_This() {
     for (Hunter& hunter : hunters) {
         if (!hunter.attacked)
             checkAttack(hunter, true);
-        showWalkerThrough(hunter);
+        showWhatLiesBehind(hunter);
     }
 }
 
@@ -96,8 +92,19 @@ void GameLabirinthHunters::checkAttack(Hunter& hunter, bool onWay) {
     flinch();
 }
 
-void GameLabirinthHunters::showWalkerThrough(Hunter& hunter) const {
-    const bool isOver = distanceXY(walkerPosition(), hunter.obj->position()) < overWalkerDistance;
+bool GameLabirinthHunters::isOverAnother(const Hunter& hunter) const {
+    const Vec3 here = hunter.obj->position();
+    return std::ranges::any_of(hunters, [&](const Hunter& other) {
+        const Vec3 there = other.obj->position();
+        // The nearer is drawn over the farther; of two as near, the later one.
+        const bool isInFront = here.z < there.z || (here.z == there.z && &hunter > &other);
+        return &other != &hunter && isInFront && distanceXY(here, there) < overWalkerDistance;
+    });
+}
+
+void GameLabirinthHunters::showWhatLiesBehind(Hunter& hunter) const {
+    const bool isOver =
+        distanceXY(walkerPosition(), hunter.obj->position()) < overWalkerDistance || isOverAnother(hunter);
     const float step = fadeRate * deltaTime();
     const float alpha = std::clamp((isOver ? overWalkerAlpha : 1) - hunter.alpha, -step, step) + hunter.alpha;
     if (alpha != hunter.alpha)

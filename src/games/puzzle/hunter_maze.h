@@ -45,7 +45,8 @@ private:
 
     bool sharesLink(const Hunter& hunter) const;
     void checkAttack(Hunter& hunter, bool onWay);
-    void showWalkerThrough(Hunter& hunter) const;
+    bool isOverAnother(const Hunter& hunter) const;
+    void showWhatLiesBehind(Hunter& hunter) const;
 
     std::vector<Hunter> hunters; ///< Fixed after the set-up, since tweens refer to them.
     MistakeCounter catches;
