@@ -177,6 +177,29 @@ TEST_F(Maze, AHunterOverTheWalkerLetsItShowThrough) {
     EXPECT_FLOAT_EQ(alpha(), 1);
 }
 
+// On a row the two must pass each other; the walker waits far away at its end.
+TEST_F(Maze, OfTwoHuntersThatPassTheOneInFrontShowsTheOtherThrough) {
+    startWalker("GameLabirinthHunters",
+                "linesNames: [1-2, 2-3, 3-4, 4-5, 5-6], hunterProtos: [maze/moth, maze/moth]",
+                {{0, 0}, {400, 0}, {600, 0}, {800, 0}, {1000, 0}, {1200, 0}});
+    std::vector<Ref<Object>> moths;
+    for (const Ref<Object>& child : level->object().children())
+        if (child->name() == "moth")
+            moths.push_back(child);
+    ASSERT_EQ(moths.size(), 2u);
+    const auto alpha = [&](int index) { return moths[index]->find("trunk")->get<MeshRenderer>()->alpha(); };
+    const auto apart = [&] { return glm::length(Vec2(moths[0]->position() - moths[1]->position())); };
+    ASSERT_TRUE(runUntil([&] { return apart() < 20; }, 60));
+    runFor(0.2f);
+    ASSERT_GT(std::min(moths[0]->position().x, moths[1]->position().x), 250) << "over the walker too";
+    // Of two as near, the later is drawn in front.
+    EXPECT_FLOAT_EQ(alpha(0), 1);
+    EXPECT_FLOAT_EQ(alpha(1), 0.35f);
+    ASSERT_TRUE(runUntil([&] { return apart() > 150; }));
+    runFor(0.2f);
+    EXPECT_FLOAT_EQ(alpha(1), 1);
+}
+
 TEST_F(Maze, EachMeetingWithAHunterCostsOneLifeAndTheThirdLoses) {
     startWalker("GameLabirinthHunters", oneHunter, {{0, 0}, {400, 0}, {800, 0}});
     const auto hunter = Scene::findByName("moth");
