@@ -237,6 +237,31 @@ TEST_F(LevelLife, TheGaugeShowsAPictureOfWhatItCountsAboveTheNumber) {
     EXPECT_EQ(label->get<ObjectText>()->size, 28);
 }
 
+TEST_F(LevelLife, TheGaugeAndStarsFadeWhileWhatTheyMakeWayForIsBehindThem) {
+    using testing::FloatEq, testing::Pair;
+    const auto level = openLevel("bare", "children: [{name: flyer, sprite: cast/timpo-cheer}]");
+    const auto hud = level->object().find("INTERFACE");
+    const auto flyer = level->object().find("flyer");
+    hud->get<Interface>()->makeWayFor(flyer);
+    const auto alphas = [&] {
+        return std::pair{ObjBase::GetAlpha(hud->find("PROGRESS-CIRCLE")),
+                         ObjBase::GetAlpha(hud->find("star-3"))};
+    };
+    runFor(0.3f);
+    EXPECT_THAT(alphas(), Pair(FloatEq(1), FloatEq(1))) << "in the middle of the screen";
+
+    flyer->setPosition(hud->find("star-2")->position() + Vec3{0, -60, 0}); // Its head under the stars.
+    runFor(0.1f);
+    EXPECT_GT(alphas().first, 0.35f) << "fades, not blinks";
+    runFor(0.2f);
+    EXPECT_THAT(alphas(), Pair(FloatEq(0.35f), FloatEq(0.35f)));
+    EXPECT_EQ(ObjBase::GetAlpha(hud->find("button-pause")), 1) << "a control stays whole";
+
+    flyer->setPosition({});
+    runFor(0.3f);
+    EXPECT_THAT(alphas(), Pair(FloatEq(1), FloatEq(1)));
+}
+
 struct Hub : testing::Test {
     Hub() {
         for (const char* scene : {"end", "index", "other-apps", "scene-2", "scene-2A"})

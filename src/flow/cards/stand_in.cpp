@@ -33,10 +33,6 @@ bool isStillOf(const Object& object, const std::string& character) {
     return false;
 }
 
-bool overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 /// What the card puts in front of the scene: its puppets and its buttons.
 std::vector<Rect> frontOf(const Object& card) {
     std::vector<Rect> front;
@@ -71,7 +67,7 @@ void StandIn::whenEnabled() {
     const std::vector<Rect> front = frontOf(card->object());
     const auto isCovered = [&](const Object& puppet) {
         const auto box = shownBox(puppet);
-        return box && std::ranges::any_of(front, [&](const Rect& part) { return overlap(*box, part); });
+        return box && std::ranges::any_of(front, [&](const Rect& part) { return box->overlaps(part); });
     };
     std::vector<const Object*> doubles;
     World::get().walk(Search::active, [&](const Object& other) {

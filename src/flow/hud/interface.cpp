@@ -3,6 +3,7 @@
 #include "core/sprites/sprite_texture_map_2d.h"
 #include "core/text/object_text.h"
 #include "core/touch_object.h"
+#include "engine/render/picture.h"
 #include "flow/cards/menu.h"
 #include "flow/hud/progress_bar_circle.h"
 #include "flow/public.h"
@@ -16,6 +17,11 @@ namespace {
 constexpr float labelBelowPicture = -13;
 constexpr int labelSizeBesidePicture = 24;
 
+/// What the gauge and the stars fade to over a thing of the play, and how fast: light enough to see
+/// the thing through, still plainly there.
+constexpr float veilAlpha = 0.35f;
+constexpr float fadeRate = 4; ///< Of alpha a second: from whole to a veil in a sixth of a second.
+
 void placeMark(Object& mark, float shareOfTurn) {
     const Vec3 place = mark.localPosition();
     const float radius = glm::length(Vec2(place));
@@ -28,6 +34,7 @@ void placeMark(Object& mark, float shareOfTurn) {
 void Interface::whenCreated() {
     attachButonAction("button-pause", {this, &Interface::onPause});
     const Ref<Object> gauge = object().find("PROGRESS-CIRCLE");
+    gaugeAndStars = gauge->parent();
     progressCircle = gauge->get<ProgressBarCircle>();
     gaugePictures = gauge->find("pictures");
     if (const Ref<Object> label = gauge->find(progressCircle->txtName)) {
@@ -39,6 +46,18 @@ void Interface::whenCreated() {
         starDots[i] = object().find(fmt::format("star-dot-{}", i + 1));
         sprStars[i] = object().find(fmt::format("star-{}", i + 1))->get<SpriteTextureMap2D>();
     }
+}
+
+void Interface::eachFrame() {
+    if (!wayMadeFor || !gaugeAndStars)
+        return;
+    const auto thing = shownBox(*wayMadeFor);
+    const auto hud = shownBox(*gaugeAndStars);
+    const bool isBehind = thing && hud && thing->overlaps(*hud);
+    const float step = fadeRate * deltaTime();
+    const float alpha = gaugeAlpha + std::clamp((isBehind ? veilAlpha : 1) - gaugeAlpha, -step, step);
+    if (alpha != std::exchange(gaugeAlpha, alpha))
+        SetAlpha(gaugeAndStars, alpha);
 }
 
 void Interface::attachButonAction(std::string_view objName, Action action) {

@@ -40,8 +40,13 @@ public:
     void InitStars(float cooperVal, float silverVal, float goldVal);
     void SetStars(int stars);
 
+    /// While `thing` flies behind the gauge or the stars, they fade to a veil, so that the child
+    /// sees it through them.
+    void makeWayFor(Ref<Object> thing) { wayMadeFor = std::move(thing); }
+
 protected:
     void whenCreated() override;
+    void eachFrame() override;
 
 private:
     Ref<ProgressBarCircle> progressCircle;
@@ -53,4 +58,7 @@ private:
     std::array<Ref<Object>, 3> starDots;
     std::array<Ref<SpriteTextureMap2D>, 3> sprStars;
     Ref<Menu> menuPause;
+    Ref<Object> gaugeAndStars;
+    Ref<Object> wayMadeFor;
+    float gaugeAlpha = 1;
 };

@@ -63,6 +63,7 @@ void GameFly::initFlyer() {
     setFlyerSideDV();
     currTarget = flyer->parent();
     setAnimation(flyer, clipIdle);
+    interFace->makeWayFor(flyer); // A steep shot flies high, over the gauge.
 }
 
 void GameFly::StartGame() {

@@ -105,13 +105,9 @@ void TreadmillRunner::clearAroundWalker() {
     const auto walkerBox = shownBox(walker->object());
     if (!walkerBox)
         return;
-    const auto overlaps = [&](const Rect& box) {
-        return box.x < walkerBox->x + walkerBox->width && walkerBox->x < box.x + box.width &&
-               box.y < walkerBox->y + walkerBox->height && walkerBox->y < box.y + box.height;
-    };
     for (const HitList* list : {&items, &obstacles, &bonuses})
         for (const Ref<Object>& thing : *list)
-            if (const auto box = thing ? shownBox(*thing) : std::nullopt; box && overlaps(*box))
+            if (const auto box = thing ? shownBox(*thing) : std::nullopt; box && box->overlaps(*walkerBox))
                 tween(thing).fadeTo(0).seconds(clearingSeconds).ease(Ease::linear);
 }
 
