@@ -152,8 +152,9 @@ Ref<Object> GameRace::generateItem(const Object& proto, float dxFrom, float dxTo
 
 /// The items crawl while they are far, so that several can wait on the horizon at once, the more
 /// the slower the race. A new one starts beside, not behind, those that are still level with it.
-/// They are compared where they set out: an item grows more slowly than its way spreads, so two
-/// whose ways start apart stay apart. `item` stands at the horizon point, not yet shrunk.
+/// They are compared where they set out: an item that starts at a tenth of its size or more grows
+/// more slowly than its way spreads, so two whose ways start apart stay apart. `item` stands at the
+/// horizon point, not yet shrunk.
 float GameRace::startShift(const Object& item, float dxFrom, float dxTo) const {
     const auto box = shownBox(item, true);
     if (!box)
@@ -164,6 +165,10 @@ float GameRace::startShift(const Object& item, float dxFrom, float dxTo) const {
     const float right = (box->x + box->width - at.x) * obstacleScaleStart.x;
     const float bottom = at.y + (box->y - at.y) * obstacleScaleStart.y;
     const float top = at.y + (box->y + box->height - at.y) * obstacleScaleStart.y;
+
+    // The pictures are round and their boxes' corners empty: a fifth of the width under another's
+    // edge leaves the item plainly seen.
+    const float overlap = (right - left) / 5;
 
     // The shifts of the horizon point that would lay it over the way of one that waits; a bonus
     // that does not show yet counts too.
@@ -176,9 +181,6 @@ float GameRace::startShift(const Object& item, float dxFrom, float dxTo) const {
         // Where it is now, and where its way leads in the new one's terms.
         const float from = std::min(near->x, travel->placeAtStart(near->x));
         const float to = std::max(near->x + near->width, travel->placeAtStart(near->x + near->width));
-        // The pictures are round and their boxes' corners empty: a fifth of the width under another's
-        // edge leaves the item plainly seen.
-        const float overlap = (right - left) / 5;
         taken.push_back({from - right - at.x + overlap, to - left - at.x - overlap});
     }
     // dx is taken away from the horizon point's x, so the range turns round.
