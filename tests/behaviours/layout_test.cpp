@@ -18,15 +18,25 @@ TEST_F(Layout, AnchorsKeepToTheEdgesAndAboveTheBanner) {
     const auto once = place("{position: [0, 30], components: {ObjectOnSide: {alignX: RIGHT}}}");
     const auto upper = placeWith("ObjectUpperBanner: {}");
     const auto control = place("template: controls/arrow-left");
+    const auto above = place("template: controls/arrow-up");
     EXPECT_THAT(upper->position(), isNear({0, -384, 0}));
     EXPECT_THAT(control->position(), isNear({-422, -264, -300}));
 
+    // 90 pixels are 45 units here, short of the room left below the controls.
     Headless::get().resize(3584, 1536);
     BANNER::providers.emplace().push_back(level->add<TallBanner>());
     runFrames();
     EXPECT_THAT(once->position(), isNear({512, 30, 0}));
     EXPECT_THAT(upper->position(), isNear({0, -339, 0}));
-    EXPECT_THAT(control->position(), isNear({-806, -219, -300}));
+    EXPECT_THAT(control->position(), isNear({-806, -264, -300}));
+
+    // 90 units: the controls rise together until the lowest clears the banner, and no further.
+    Headless::get().resize(1024, 768);
+    runFrames();
+    const float lowest = shownBox(*control)->y;
+    EXPECT_NEAR(lowest, -384 + 90, 0.5f);
+    EXPECT_LT(control->position().y, -264 + 90);
+    EXPECT_NEAR(above->position().y - control->position().y, 140, 0.01f) << "a column keeps its spacing";
 }
 
 TEST_F(Layout, ThingsAreFittedToAWideScreen) {

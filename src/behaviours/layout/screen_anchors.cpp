@@ -3,7 +3,10 @@
 #include "core/screen/design_camera.h"
 #include "core/sprites/sprite_2d.h"
 #include "core/sprites/sprite_texture_map_2d.h"
+#include "engine/base/time.h"
 #include "engine/platform/screen.h"
+#include "engine/render/picture.h"
+#include "engine/scene/scene.h"
 #include "services/ads/banner.h"
 
 REGISTER_COMPONENT(ObjectUpperBanner);
@@ -94,9 +97,37 @@ void ObjectOnSide::whenStarted() {
     putAtEdges(object(), alignX, alignY, {0, 0});
 }
 
+void ScreenAnchor::whenStarted() {
+    if (const auto box = shownBox(object(), true))
+        reach = std::max(0.0f, object().position().y - box->y);
+    place();
+}
+
+float ScreenAnchor::room() const {
+    return offset.y - reach;
+}
+
+/// Measured once a frame over every control at the bottom.
+float ScreenAnchor::liftOverBanner() {
+    static int frame = -1;
+    static float lift = 0;
+    if (std::exchange(frame, Time::frame()) == Time::frame())
+        return lift;
+    const float banner = TouchObject::screenToWorldY(BANNER::getSize().y);
+    lift = 0;
+    if (banner <= 0)
+        return lift;
+    for (const Ref<ScreenAnchor>& anchor : Scene::findAll<ScreenAnchor>())
+        if (anchor->alignY == AlignY::BOTTOM)
+            lift = std::max(lift, banner - anchor->room());
+    // What reaches below the screen's edge by design rises by the banner's height, no further.
+    lift = std::min(lift, banner);
+    return lift;
+}
+
 void ScreenAnchor::place() {
-    const float banner = alignY == AlignY::BOTTOM ? TouchObject::screenToWorldY(BANNER::getSize().y) : 0;
-    putAtEdges(object(), alignX, alignY, offset + Vec2(0, banner));
+    const float lift = alignY == AlignY::BOTTOM ? liftOverBanner() : 0;
+    putAtEdges(object(), alignX, alignY, offset + Vec2(0, lift));
 }
 
 void ObjectOnScreen::eachFrame() {

@@ -68,7 +68,9 @@ protected:
 };
 
 /// Keeps a control at a distance from edges of the screen, whatever becomes of the window. When
-/// there is a banner, its top counts as the bottom edge.
+/// the advertising banner shows, the controls at the bottom rise together, as far as the lowest of
+/// them needs to clear it: those that stand above the banner already stay, and a column of them
+/// keeps its spacing.
 class ScreenAnchor : public ObjBase {
 public:
     ObjectOnSide::AlignX alignX = ObjectOnSide::AlignX::NONE;
@@ -78,12 +80,18 @@ public:
 
 protected:
     void whenCreated() override { place(); }
-    void whenStarted() override { place(); }
+    void whenStarted() override;
     void eachFrame() override { place(); }
     bool stepsWhileHeld() const override { return true; }
 
 private:
     void place();
+    /// From the bottom edge up to its lowest picture, before it is lifted; in scene units.
+    float room() const;
+    /// How far the banner lifts the controls at the bottom, in scene units.
+    static float liftOverBanner();
+
+    float reach = 0; ///< From the origin down to its lowest picture, as it starts; scene units.
 };
 
 /// Brings an object that has left the screen back in at the opposite edge. It also puts it at depth 0.

@@ -29,10 +29,11 @@ std::optional<Mesh::Bounds> pictureBounds(const Object& object) {
     return filter->mesh.bounds();
 }
 
-std::optional<Rect> shownBox(const Object& top) {
+std::optional<Rect> shownBox(const Object& top, bool switchedOffToo) {
     std::optional<Rect> box;
     for (const Ref<MeshRenderer>& renderer : top.getInTree<MeshRenderer>()) {
-        const auto bounds = renderer->isEnabled() ? pictureBounds(renderer->object()) : std::nullopt;
+        const bool counts = switchedOffToo || renderer->isEnabled();
+        const auto bounds = counts ? pictureBounds(renderer->object()) : std::nullopt;
         if (!bounds)
             continue;
         for (const Vec2& corner :

@@ -39,5 +39,5 @@ protected:
 std::optional<Mesh::Bounds> pictureBounds(const Object& object);
 
 /// The box in the world's x and y around every picture that the tree shows, faded or not; nothing
-/// when it shows none.
-std::optional<Rect> shownBox(const Object& top);
+/// when it shows none. With `switchedOffToo`, also around the pictures that are switched off for now.
+std::optional<Rect> shownBox(const Object& top, bool switchedOffToo = false);

@@ -49,6 +49,7 @@ private:
     void generateObstacle();
     void generateBonus();
     Ref<Object> generateItem(const Object& proto, float dxFrom, float dxTo);
+    float startShift(const Object& item, float dxFrom, float dxTo) const;
     float calcNextBonusTime() const;
 
     int getObstacleIndex(int id) const;
@@ -88,12 +89,17 @@ public:
 
     /// Sets `goTime`.
     void setSpeed(float speed);
+    /// Where the world's x of a point at the item's height lay on its way when it set out, since its
+    /// way spreads sideways from the middle as it comes.
+    float placeAtStart(float x) const;
 
 protected:
     void whenStarted() override;
     void eachFrame() override;
 
 private:
+    static constexpr float spread = 10; ///< How many times further from the middle it ends than it starts.
+
     void Go();
     void passRacer();
     void onComplete();

@@ -1,5 +1,6 @@
 #include "games/runner/race.h"
 
+#include "engine/render/picture.h"
 #include "engine/scene/scene.h"
 #include "flow/hud/progress_bar.h"
 #include "playing/levels.h"
@@ -51,6 +52,38 @@ TEST(Race, ABonusComesOnlyAtOneStarAndTheLastLifeLeavesTheBar) {
     EXPECT_THAT(Scene::findAllByTag("BONUS"), testing::Not(testing::IsEmpty()));
     EXPECT_EQ(Game::failsInRow(), 0) << "the splash is heard out first";
     EXPECT_TRUE(runUntil([] { return Game::failsInRow() == 1; }, 3));
+}
+
+TEST(Race, ItemsThatWaitOnTheHorizonTogetherStandSideBySide) {
+    // Frequent: three rocks wait on the horizon at once, where a random start would lay one
+    // over another.
+    addResource(Resources::Kind::scene, "crowded-river", R"(
+components:
+  GameRace: {ownLevel: {id: crowded-river}, racerName: RACER, obstaclesProtos: [rock], obstaclePeriod: 1.5,
+             raceSpeed: 50, obstacleStartShift: 100, obstacleScaleStart: [0.3, 0.3, 0.3],
+             obstacleStartPos: [0, 100, 20], crashAudio: effects/splash}
+children:
+  - {name: rock, tag: OBSTACLE, sprite: effects/ripple, active: false, components: {SphereCollider: {radius: 20}}}
+  - {name: RACER, position: [0, -192], components: {SphereCollider: {radius: 50}}}
+  - {name: PROGRES, components: {ProgressBar: }}
+  - {name: PROGRESS-FAIL, components: {ProgressBar: }})");
+    startLevel("crowded-river");
+    int looks = 0;
+    for (int frame = 0; frame < 240; ++frame, runFrames(1)) {
+        std::vector<Rect> waiting;
+        for (const Ref<Object>& rock : Scene::findAllByTag("OBSTACLE"))
+            if (const auto box = shownBox(*rock); box && rock->position().y > 90)
+                waiting.push_back(*box);
+        for (size_t one = 0; one < waiting.size(); ++one)
+            for (size_t other = one + 1; other < waiting.size(); ++other) {
+                const Rect& a = waiting[one];
+                const Rect& b = waiting[other];
+                const float under = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+                EXPECT_LT(under, std::min(a.width, b.width) / 4) << "at frame " << frame;
+                ++looks;
+            }
+    }
+    EXPECT_GT(looks, 100) << "the rocks should wait together";
 }
 
 TEST(Race, AnItemThatLoopsComesBackFromTheHorizonToPassAgain) {
