@@ -3,7 +3,6 @@
 #include "core/screen/design_camera.h"
 #include "core/sprites/sprite_2d.h"
 #include "core/sprites/sprite_texture_map_2d.h"
-#include "engine/base/time.h"
 #include "engine/platform/screen.h"
 #include "engine/render/picture.h"
 #include "engine/scene/scene.h"
@@ -107,22 +106,18 @@ float ScreenAnchor::room() const {
     return offset.y - reach;
 }
 
-/// Measured once a frame over every control at the bottom.
+/// Measured over every control at the bottom, so that they rise together. Only while the banner
+/// shows, which is seldom, so the search over the scene is no cost of the ordinary frame.
 float ScreenAnchor::liftOverBanner() {
-    static int frame = -1;
-    static float lift = 0;
-    if (std::exchange(frame, Time::frame()) == Time::frame())
-        return lift;
     const float banner = TouchObject::screenToWorldY(BANNER::getSize().y);
-    lift = 0;
     if (banner <= 0)
-        return lift;
+        return 0;
+    float lift = 0;
     for (const Ref<ScreenAnchor>& anchor : Scene::findAll<ScreenAnchor>())
         if (anchor->alignY == AlignY::BOTTOM)
             lift = std::max(lift, banner - anchor->room());
     // What reaches below the screen's edge by design rises by the banner's height, no further.
-    lift = std::min(lift, banner);
-    return lift;
+    return std::min(lift, banner);
 }
 
 void ScreenAnchor::place() {
