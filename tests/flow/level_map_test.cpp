@@ -1,4 +1,4 @@
-#include "flow/screens/level_map.h"
+#include "screens/level_map.h"
 
 #include "behaviours/motion/scale_pulse.h"
 #include "core/account.h"

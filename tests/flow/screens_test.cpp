@@ -8,10 +8,10 @@
 #include "engine/video/film.h"
 #include "flow/controls/scroll_data.h"
 #include "flow/root.h"
-#include "flow/screens/age_screen.h"
-#include "flow/screens/loading_screen.h"
 #include "playing/level_run.h"
 #include "playing/levels.h"
+#include "screens/age_screen.h"
+#include "screens/loading_screen.h"
 
 using testing::ElementsAre;
 

@@ -4,10 +4,10 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/ui/text_input.h"
-#include "flow/screens/account_screen.h"
 #include "playing/levels.h"
+#include "screens/account_screen.h"
+#include "screens/login/menu_login_manager.h"
 #include "services/webstore/account_book.h"
-#include "services/webstore/menu_login_manager.h"
 #include "support/scratch_folder.h"
 #include "support/stage.h"
 

@@ -1,4 +1,4 @@
-#include "flow/screens/loading_screen.h"
+#include "screens/loading_screen.h"
 
 #include "core/localization.h"
 #include "core/screen/design_camera.h"

@@ -1,4 +1,4 @@
-#include "flow/screens/localized_screen.h"
+#include "screens/localized_screen.h"
 
 #include "engine/scene/object.h"
 

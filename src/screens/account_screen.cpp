@@ -1,10 +1,10 @@
-#include "flow/screens/account_screen.h"
+#include "screens/account_screen.h"
 
 #include "core/localization.h"
 #include "core/settings.h"
 #include "engine/ui/text_widget.h"
 #include "flow/cards/menu_enter_code.h"
-#include "services/webstore/menu_login_manager.h"
+#include "screens/login/menu_login_manager.h"
 
 REGISTER_COMPONENT(GameWebStoreSupport);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/screens/localized_screen.h"
+#include "screens/localized_screen.h"
 
 /// Asks a parent to accept the user agreement and the privacy policy.
 class GameGDRP : public LocalizedScreen {

@@ -1,4 +1,4 @@
-#include "services/other_apps/other_apps_screen.h"
+#include "screens/other_apps_screen.h"
 
 #include "core/account.h"
 #include "core/touch_object.h"

@@ -2,7 +2,7 @@
 
 #include "engine/audio/sound.h"
 #include "flow/controls/scroll_data.h"
-#include "flow/screens/localized_screen.h"
+#include "screens/localized_screen.h"
 
 /// The first scene: asks for the date of birth, and stores every valid one as it is chosen.
 class GameAgeScreen : public LocalizedScreen {

@@ -1,4 +1,4 @@
-#include "services/webstore/message_pages.h"
+#include "screens/login/message_pages.h"
 
 #include "core/localization.h"
 #include "core/text_localized.h"

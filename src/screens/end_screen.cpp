@@ -1,10 +1,10 @@
-#include "flow/screens/end_screen.h"
+#include "screens/end_screen.h"
 
 #include "core/account.h"
 #include "core/localization.h"
 #include "engine/platform/device.h"
 #include "flow/cards/menu_enter_code.h"
-#include "flow/screens/level_message.h"
+#include "screens/level_message.h"
 
 REGISTER_COMPONENT(GameEnd);
 

@@ -2,7 +2,7 @@
 
 #include "core/touch_object.h"
 #include "engine/base/resets.h"
-#include "flow/screens/account_screen.h"
+#include "screens/account_screen.h"
 
 class Menu;
 

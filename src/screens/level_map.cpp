@@ -1,4 +1,4 @@
-#include "flow/screens/level_map.h"
+#include "screens/level_map.h"
 
 #include "behaviours/motion/scale_pulse.h"
 #include "core/settings.h"
@@ -8,8 +8,8 @@
 #include "engine/scene/templates.h"
 #include "flow/cards/menu.h"
 #include "flow/public.h"
-#include "flow/screens/level_message.h"
-#include "flow/screens/map_slot.h"
+#include "screens/level_message.h"
+#include "screens/map_slot.h"
 #include "services/ads/banner.h"
 
 REGISTER_COMPONENT(GameIndex);

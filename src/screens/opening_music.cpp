@@ -1,4 +1,4 @@
-#include "flow/screens/opening_music.h"
+#include "screens/opening_music.h"
 
 #include "core/account.h"
 #include "core/sound_manager.h"

@@ -1,4 +1,4 @@
-#include "flow/screens/age_screen.h"
+#include "screens/age_screen.h"
 
 #include "core/account.h"
 #include "core/localization.h"

@@ -1,4 +1,4 @@
-#include "services/webstore/menu_login_manager.h"
+#include "screens/login/menu_login_manager.h"
 
 #include "engine/scene/object.h"
 

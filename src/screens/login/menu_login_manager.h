@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/webstore/form_pages.h"
-#include "services/webstore/message_pages.h"
+#include "screens/login/form_pages.h"
+#include "screens/login/message_pages.h"
 
 enum class LoginDialogPage {
     None = 0,

@@ -1,4 +1,4 @@
-#include "flow/screens/consent_screen.h"
+#include "screens/consent_screen.h"
 
 #include "core/account.h"
 #include "core/localization.h"

@@ -1,4 +1,4 @@
-#include "services/webstore/form_pages.h"
+#include "screens/login/form_pages.h"
 
 #include "core/localization.h"
 #include "engine/base/resets.h"

@@ -1,11 +1,11 @@
-#include "flow/screens/start_screen.h"
+#include "screens/start_screen.h"
 
 #include "core/account.h"
 #include "engine/audio/sound_source.h"
 #include "flow/cards/menu.h"
 #include "flow/darkness.h"
 #include "flow/public.h"
-#include "flow/screens/level_message.h"
+#include "screens/level_message.h"
 #include "services/analytics/analytics.h"
 
 REGISTER_COMPONENT(GameStart);

@@ -1,4 +1,4 @@
-#include "flow/screens/map_slot.h"
+#include "screens/map_slot.h"
 
 #include "core/account.h"
 #include "core/levels.h"
