@@ -71,6 +71,7 @@ void ObjBase::initROOT() {
     if (Root)
         return;
     Root = Object::create("Root");
+    Root->setHold(Hold::ignores); // The services go on under a card; each controller opts back in.
     MessageHub::addTo(*Root);
 }
 

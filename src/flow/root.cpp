@@ -34,7 +34,6 @@ bool contains(const std::string& text, std::string_view piece) {
 
 void ROOT::whenCreated() {
     Instance = this;
-    object().setHold(Hold::ignores); // The services go on under a card; each controller opts back in.
     Screen::keepAwake(true);
     PUBLIC::createDarkness();
     ACCOUNT::SetLanguage(Language::Russian);

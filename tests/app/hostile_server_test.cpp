@@ -2,7 +2,7 @@
 // frame over 50 ms, no screen that waits more than a few seconds, and bounded memory and disk.
 // The probe prints its figures, so that it can be run again:
 //
-//     build/unit_tests
+//     build/app_tests
 //     --gtest_filter=HostileServer.HoldsMemoryFramesAndTheDataFolderWithinBoundsAndPrintsThem
 
 #include "core/localization.h"

@@ -1,4 +1,4 @@
-#include "playing/hand.h"
+#include "support/hand.h"
 
 #include "engine/frame.h"
 #include "engine/physics/collider.h"

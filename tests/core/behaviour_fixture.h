@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/touch_object.h"
+#include "engine/render/camera.h"
+#include "engine/scene/templates.h"
 #include "engine/scene/world.h"
 #include "support/stage.h"
 
@@ -9,6 +11,8 @@ class BehaviourFixture : public testing::Test {
 protected:
     BehaviourFixture() {
         ObjBase::initROOT();
+        if (!Camera::main())
+            Templates::create("camera"); // As the root of the whole game makes it.
         level = Object::create("level", ObjBase::Root);
         level->setHold(Hold::obeys);
         Object::create("listener", ObjBase::Root)->add<Listener>()->diary = &diary;

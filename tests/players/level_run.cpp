@@ -1,4 +1,4 @@
-#include "playing/level_run.h"
+#include "players/level_run.h"
 
 #include "engine/base/errands.h"
 #include "engine/base/time.h"
@@ -7,9 +7,9 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "flow/game.h"
+#include "players/sight.h"
 #include "playing/monkey.h"
 #include "playing/reach.h"
-#include "playing/sight.h"
 #include "support/scratch_folder.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "flow/public.h"
 #include "games/bare_level.h"
-#include "playing/sight.h"
+#include "players/sight.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "playing/sight.h"
+#include "players/sight.h"
 
 #include "behaviours/effects/burst.h"
 #include "behaviours/layout/hideout.h"

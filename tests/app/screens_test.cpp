@@ -8,7 +8,7 @@
 #include "engine/video/film.h"
 #include "flow/controls/scroll_data.h"
 #include "flow/root.h"
-#include "playing/level_run.h"
+#include "players/level_run.h"
 #include "playing/levels.h"
 #include "screens/age_screen.h"
 #include "screens/loading_screen.h"
