@@ -13,7 +13,7 @@
 #include "engine/storage/scratch_folder.h"
 #include "flow/game.h"
 #include "flow/root.h"
-#include "playing/level_run.h"
+#include "players/level_run.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>

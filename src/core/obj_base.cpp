@@ -1,6 +1,7 @@
 #include "core/obj_base.h"
 
 #include "core/content_faults.h"
+#include "core/message_hub.h"
 #include "core/sprites/sprite_2d.h"
 #include "core/sprites/sprite_texture_map_2d.h"
 #include "core/touch/touch_controller.h"
@@ -13,7 +14,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "flow/root.h"
 
 REGISTER_COMPONENT(ObjBase);
 
@@ -34,9 +34,9 @@ const Resets::Entry forgetSounds(Resets::Stage::game, [] {
     ObjBase::mute = false;
 });
 
-Ref<ROOT> hub() {
+Ref<MessageHub> hub() {
     ObjBase::initROOT();
-    return ObjBase::Root->get<ROOT>();
+    return ObjBase::Root->get<MessageHub>();
 }
 
 void collectNamed(const Object& parent, std::string_view name, std::vector<Ref<Object>>& found) {
@@ -54,7 +54,7 @@ void collectNamed(const Object& parent, std::string_view name, std::vector<Ref<O
 
 void ObjBase::SendMessage(std::string message) const {
     if (!message.empty())
-        object().callUpwards<ROOT>([&](ROOT& root) { root.MessageManager(message); });
+        object().callUpwards<MessageHub>([&](MessageHub& hub) { hub.MessageManager(message); });
 }
 
 void ObjBase::SendMessageUp(std::string message) {
@@ -71,7 +71,8 @@ void ObjBase::initROOT() {
     if (Root)
         return;
     Root = Object::create("Root");
-    Root->add<ROOT>();
+    Root->setHold(Hold::ignores); // The services go on under a card; each controller opts back in.
+    MessageHub::addTo(*Root);
 }
 
 void ObjBase::setFrozen(bool freezing) {

@@ -32,12 +32,14 @@ public:
 
     /// Hears every message that the root broadcasts.
     virtual void CatchMessage(const std::string& /*message*/) {}
-    /// To the root's hub, which only an object below the root reaches. An empty message is not sent.
+    /// To the root's hub (`MessageHub`), which only an object below the root reaches. An empty
+    /// message is not sent.
     void SendMessage(std::string message) const;
     /// To the hub, from anywhere.
     static void SendMessageUp(std::string message);
     /// Past the hub, straight to all that listen.
     static void SendMessageDown(std::string message);
+    /// Makes the root object with its hub, unless it stands.
     static void initROOT();
 
     // The freeze goes down the tree only through objects that carry an `ObjBase`.

@@ -21,6 +21,7 @@
 #include "flow/story_film.h"
 #include "services/ads/banner.h"
 #include "services/analytics/analytics.h"
+#include "services/promotion/banner_my_show_controller.h"
 
 REGISTER_COMPONENT(Game);
 
@@ -30,6 +31,11 @@ Ref<Game> Game::currGame;
 const RecordLevel* Game::currLevel = nullptr;
 
 namespace {
+
+/// A promotion over the whole screen switches off the level or screen in play.
+const BannerMyShowController::GameInPlay switchedOffByPromotions([] {
+    return Game::currGame ? Ref<Object>(Game::currGame->object()) : Ref<Object>();
+});
 
 const Resets::Entry noLevelYet(Resets::Stage::game, [] {
     Game::pauseCount = 0;

@@ -18,6 +18,7 @@
 #include "services/webstore/web_store_manager.h"
 
 REGISTER_COMPONENT(ROOT);
+const MessageHub::Registration<ROOT> rootIsTheHub;
 
 Ref<ROOT> ROOT::Instance;
 
@@ -33,7 +34,6 @@ bool contains(const std::string& text, std::string_view piece) {
 
 void ROOT::whenCreated() {
     Instance = this;
-    object().setHold(Hold::ignores); // The services go on under a card; each controller opts back in.
     Screen::keepAwake(true);
     PUBLIC::createDarkness();
     ACCOUNT::SetLanguage(Language::Russian);
@@ -59,13 +59,6 @@ void ROOT::MessageManager(const std::string& message) {
         openScene("other-apps");
     else
         SendMessageDown(message);
-}
-
-void ROOT::SendMessageDown(const std::string& message) {
-    if (message.empty() || message == "PLAY")
-        return;
-    // A copy, since the text may be a field that one of the receivers changes.
-    object().broadcast<ObjBase>([text = message](ObjBase& receiver) { receiver.CatchMessage(text); });
 }
 
 void ROOT::openNamedGame(const std::string& message) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "core/message_hub.h"
 
 #include <string>
 
@@ -9,14 +9,12 @@ struct RecordLevel;
 
 /// Lives for the whole run on the object "Root". It starts the services, and is the hub that turns
 /// navigation messages into scene loads and broadcasts all other messages.
-class ROOT : public Component {
+class ROOT : public MessageHub {
 public:
     static Ref<ROOT> Instance;
-    COMPONENT(ROOT, Component)
+    COMPONENT(ROOT, MessageHub)
 
-    void MessageManager(const std::string& message);
-    /// Offers the message to every active `ObjBase` below the root object.
-    void SendMessageDown(const std::string& message);
+    void MessageManager(const std::string& message) override;
 
     /// No level opens the end screen.
     void openGame(const RecordLevel* level);

@@ -5,7 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/takeover.h"
 #include "engine/video/film.h"
-#include "playing/level_run.h"
+#include "players/level_run.h"
 #include "playing/levels.h"
 #include "playing/screens.h"
 

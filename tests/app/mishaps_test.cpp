@@ -5,7 +5,7 @@
 #include "engine/platform/headless/headless.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
-#include "playing/level_run.h"
+#include "players/level_run.h"
 #include "playing/levels.h"
 #include "playing/screens.h"
 #include "support/full_disk.h"

@@ -1,9 +1,9 @@
-#include "behaviours/behaviour_fixture.h"
 #include "behaviours/input/buttons.h"
+#include "core/behaviour_fixture.h"
 #include "core/sprites/sprite_texture_map_2d.h"
 #include "core/text/object_text.h"
 #include "engine/base/time.h"
-#include "playing/hand.h"
+#include "support/hand.h"
 
 namespace {
 

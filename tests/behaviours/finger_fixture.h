@@ -1,7 +1,7 @@
 #pragma once
 
-#include "behaviours/behaviour_fixture.h"
-#include "playing/hand.h"
+#include "core/behaviour_fixture.h"
+#include "support/hand.h"
 
 #include <span>
 

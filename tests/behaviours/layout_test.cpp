@@ -1,4 +1,4 @@
-#include "behaviours/behaviour_fixture.h"
+#include "core/behaviour_fixture.h"
 #include "engine/platform/headless/headless.h"
 #include "engine/render/picture.h"
 #include "services/ads/banner.h"

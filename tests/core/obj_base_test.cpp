@@ -1,4 +1,4 @@
-#include "behaviours/behaviour_fixture.h"
+#include "core/behaviour_fixture.h"
 #include "core/one_shot_effect.h"
 #include "core/sound_manager.h"
 #include "engine/animation/clip_player.h"

@@ -3,7 +3,7 @@
 #include "core/sound_manager.h"
 #include "core/touch_object.h"
 #include "engine/audio/sound_source.h"
-#include "playing/hand.h"
+#include "support/hand.h"
 #include "support/stage.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "behaviours/behaviour_fixture.h"
+#include "core/behaviour_fixture.h"
 #include "engine/animation/clip_player.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"

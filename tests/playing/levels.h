@@ -3,7 +3,7 @@
 // For the tests of levels and cards.
 
 #include "flow/game.h"
-#include "playing/hand.h"
+#include "support/hand.h"
 #include "support/stage.h"
 
 #include <string>

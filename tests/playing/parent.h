@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playing/hand.h"
+#include "support/hand.h"
 
 /// A grown-up beside the child, who closes every full-screen advertisement by its close button once
 /// it has been seen for a moment. It touches with a finger of its own, so that a gesture of the

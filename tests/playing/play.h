@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/random.h"
-#include "playing/hand.h"
+#include "support/hand.h"
 
 #include <deque>
 #include <functional>

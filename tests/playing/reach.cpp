@@ -7,8 +7,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
-#include "playing/hand.h"
 #include "services/ads/banner.h"
+#include "support/hand.h"
 
 #include <set>
 

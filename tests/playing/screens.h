@@ -3,7 +3,7 @@
 // The way through the screens, by input alone. Each step waits for its screen, and throws when that
 // does not come.
 
-#include "playing/hand.h"
+#include "support/hand.h"
 
 #include <string_view>
 

@@ -6,7 +6,7 @@
 #include "engine/base/time.h"
 #include "engine/platform/headless/headless.h"
 #include "engine/scene/scene.h"
-#include "playing/level_run.h"
+#include "players/level_run.h"
 #include "playing/parent.h"
 #include "playtest/options.h"
 #include "playtest/whole_game.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playing/level_run.h"
+#include "players/level_run.h"
 #include "support/scratch_folder.h"
 
 #include <filesystem>

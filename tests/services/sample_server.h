@@ -2,9 +2,8 @@
 
 #include "app/content.h"
 #include "core/stores/json_store.h"
-#include "flow/root.h"
-#include "playing/hand.h"
 #include "services/ads/banner.h"
+#include "support/hand.h"
 #include "support/scratch_folder.h"
 #include "support/stage.h"
 #include "support/web_server.h"

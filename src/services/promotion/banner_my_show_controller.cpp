@@ -14,7 +14,6 @@
 #include "engine/ui/graphic.h"
 #include "engine/video/film.h"
 #include "engine/video/film_player.h"
-#include "flow/game.h"
 #include "services/promotion/bundle.h"
 
 REGISTER_COMPONENT(BannerMyShowController);
@@ -96,14 +95,14 @@ Task BannerMyShowController::IELoadPic(std::string pic_url, Handler then) {
 // The game underneath.
 
 void BannerMyShowController::DisableGame() {
-    if (!Game::currGame || heldBefore)
+    const Ref<Object> game = findGame();
+    if (!game || heldBefore)
         return;
-    Object& game = Game::currGame->object();
-    if (const auto voice = game.get<SoundSource>())
+    if (const auto voice = game->get<SoundSource>())
         voice->stop();
     if (isMusicOn())
         SoundManager::MANAGER->stopSound();
-    game.setActive(false);
+    game->setActive(false);
     // Switching off stops neither the level's timers nor its time limit.
     heldBefore = Time::isHeld();
     Time::hold(true);
@@ -112,11 +111,12 @@ void BannerMyShowController::DisableGame() {
 void BannerMyShowController::EnableGame() {
     if (!heldBefore)
         return;
-    Time::hold(*std::exchange(heldBefore, std::nullopt) && Game::currGame);
+    const Ref<Object> game = findGame();
+    Time::hold(*std::exchange(heldBefore, std::nullopt) && game);
     if (isMusicOn())
         SoundManager::MANAGER->startSound();
-    if (Game::currGame)
-        Game::currGame->object().setActive(true);
+    if (game)
+        game->setActive(true);
 }
 
 // A picture.

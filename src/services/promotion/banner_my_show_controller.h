@@ -33,6 +33,13 @@ public:
     void GoTo();
     void Close();
 
+    /// Says how to find the object of the level or screen in play, which the promotion switches off.
+    /// The flow of scenes, which stands above the services, registers that once, with a global
+    /// beside its controller; where it is not in the program, no game is ever found.
+    struct GameInPlay {
+        explicit GameInPlay(Ref<Object> (*find)()) { findGame = find; }
+    };
+
 protected:
     void whenStarted() override { CheckEventSystems(); }
     void whenDestroyed() override;
@@ -68,6 +75,7 @@ private:
     void Hide();
     void Clear();
 
+    static inline Ref<Object> (*findGame)() = [] { return Ref<Object>(); };
     /// While the game is switched off: whether its clock stood still already.
     static inline std::optional<bool> heldBefore;
     static const Resets::Entry startsAfresh;

@@ -1,8 +1,8 @@
-#include "../behaviour_fixture.h"
 #include "behaviours/effects/animation_player.h"
 #include "behaviours/effects/animator_on_message.h"
 #include "behaviours/effects/fade_animator.h"
 #include "behaviours/effects/object_animator.h"
+#include "core/behaviour_fixture.h"
 #include "engine/animation/clip_player.h"
 
 using testing::ElementsAre;

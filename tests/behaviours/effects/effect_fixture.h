@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../behaviour_fixture.h"
+#include "core/behaviour_fixture.h"
 #include "core/sprites/sprite_texture_map_2d.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"

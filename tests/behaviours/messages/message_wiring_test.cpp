@@ -1,5 +1,5 @@
-#include "../behaviour_fixture.h"
 #include "behaviours/messages/watchers.h"
+#include "core/behaviour_fixture.h"
 #include "engine/physics/collider.h"
 
 using testing::ElementsAre;

@@ -1,4 +1,3 @@
-#include "../behaviour_fixture.h"
 #include "behaviours/motion/ballistic.h"
 #include "behaviours/motion/jumping.h"
 #include "behaviours/motion/move_to.h"
@@ -6,6 +5,7 @@
 #include "behaviours/motion/scale_pulse.h"
 #include "behaviours/motion/shaking.h"
 #include "behaviours/motion/traveler.h"
+#include "core/behaviour_fixture.h"
 #include "engine/base/time.h"
 #include "engine/platform/headless/headless.h"
 #include "engine/render/mesh_renderer.h"

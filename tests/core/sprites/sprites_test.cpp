@@ -1,4 +1,4 @@
-#include "behaviours/behaviour_fixture.h"
+#include "core/behaviour_fixture.h"
 #include "core/sprites/flip_book.h"
 #include "core/sprites/resource_manager.h"
 #include "core/sprites/sprite_2d.h"

@@ -1,5 +1,5 @@
-#include "behaviours/behaviour_fixture.h"
 #include "core/account.h"
+#include "core/behaviour_fixture.h"
 #include "core/sprites/sprite_texture_map_2d.h"
 #include "core/sprites/test_atlas.h"
 #include "core/text/object_info.h"

@@ -1,11 +1,11 @@
-#include "behaviours/behaviour_fixture.h"
+#include "core/behaviour_fixture.h"
 #include "core/sprites/flip_book.h"
 #include "core/touch/mouse_pointer.h"
 #include "core/touch/varied_tap_sound.h"
 #include "engine/audio/sound_source.h"
 #include "engine/base/time.h"
 #include "engine/platform/headless/headless.h"
-#include "playing/hand.h"
+#include "support/hand.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

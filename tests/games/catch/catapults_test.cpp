@@ -116,6 +116,7 @@ TEST(CatapultFlight, TheLastPlatformWinsHoldsTheFlyerAndEarnsTheHarderLocation) 
     runFor(0.2);
     shoot(halfPull);
     EXPECT_EQ(flyer->parent()->name(), "cloud-2");
+    addResource(Resources::Kind::scene, "end", "name: end"); // No level follows, so the end comes.
     Hand().choose("MENU-WIN", "button-next");
     EXPECT_EQ(ACCOUNT::GetStars("hop"), 3);
     ASSERT_TRUE(runUntil([&] { return !flyer; }));

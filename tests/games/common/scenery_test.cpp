@@ -1,8 +1,8 @@
-#include "../../behaviours/behaviour_fixture.h"
+#include "core/behaviour_fixture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "games/common/show_effect.h"
-#include "playing/hand.h"
+#include "support/hand.h"
 
 using Scenery = BehaviourFixture;
 
@@ -43,23 +43,6 @@ TEST_F(Scenery, OnlyTheSmallestPictureWobblesAndNoneTakesATouchFromTheGame) {
     EXPECT_EQ(count("game"), 1);
     EXPECT_THAT(large->localScale(), isNear(Vec3(4), 0.001f));
 }
-
-class ScreenScenery : public testing::TestWithParam<std::tuple<const char*, const char*>> {};
-
-TEST_P(ScreenScenery, AFriendAnswersATap) {
-    const auto [scene, name] = GetParam();
-    Scene::open(scene);
-    Hand hand;
-    hand.wait(3);
-    const auto puppet = Scene::findByName(name);
-    hand.tap(puppet->toWorld({0, 70, 0}));
-    EXPECT_TRUE(Scene::findByName("hearts"));
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenScenery,
-                         testing::Values(std::tuple("main", "timpo"), std::tuple("index", "hedgehog"),
-                                         std::tuple("end", "fiosha")),
-                         [](const auto& info) { return std::get<0>(info.param); });
 
 TEST_F(Scenery, ABranchBeckonsUntilItsMarkIsHungOnIt) {
     const auto branch = place("{scale: 2, components: {BeckonUntilMarked: {swell: 0.1, period: 1}}}");

@@ -1,6 +1,6 @@
 #include "games/common/task_picture.h"
 
-#include "../../behaviours/behaviour_fixture.h"
+#include "core/behaviour_fixture.h"
 #include "core/sprites/sprite_texture_map_2d.h"
 #include "core/text/object_text.h"
 #include "engine/render/picture.h"
