@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "fanned_mesh.h"
+
 namespace {
 
 /// A mesh as it is listed, and what it is listed with.
@@ -10,15 +12,6 @@ struct Look {
     Vec2 place{0, 0};
     Paint paint;
 };
-
-/// The same rectangle in four triangles around its middle, which goes the way of any mesh.
-Mesh fanned(Rect area, Rect textureArea) {
-    Mesh mesh = Mesh::quad(area, textureArea);
-    mesh.vertices.push_back((mesh.vertices[0] + mesh.vertices[2]) / 2.0f);
-    mesh.uvs.push_back((mesh.uvs[0] + mesh.uvs[2]) / 2.0f);
-    mesh.triangles = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
-    return mesh;
-}
 
 } // namespace
 
