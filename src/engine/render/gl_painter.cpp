@@ -88,56 +88,6 @@ void stream(GLenum target, std::span<const T> data) {
     glBufferData(target, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_STREAM_DRAW);
 }
 
-/// Changes are painted again in at most this many rectangles, and in the whole picture when they
-/// would cover more than this share of it.
-constexpr std::size_t mostChangedAreas = 16;
-constexpr float mostChangedShare = 0.6f;
-/// Beyond these many changes, or these many once those that overlap are joined, joining them would
-/// cost more than it saves: a scene that scrolls changes nearly everything.
-constexpr std::size_t mostChanges = 200;
-constexpr std::size_t mostChangesJoined = 64;
-
-/// A rectangle on the screen, in pixels.
-struct Box {
-    Vec2 low, high;
-
-    float area() const { return (high.x - low.x) * (high.y - low.y); }
-    Box joined(const Box& other) const { return {glm::min(low, other.low), glm::max(high, other.high)}; }
-    /// What joining them adds to what painting both would paint: below 0 where they overlap.
-    float growth(const Box& other) const { return joined(other).area() - area() - other.area(); }
-};
-
-/// Joins boxes while some two of them together cover no more than both apart, as a thing's place
-/// in two pictures mostly does.
-void joinOverlapping(std::vector<Box>& boxes) {
-    for (bool joinedSome = true; std::exchange(joinedSome, false);)
-        for (std::size_t a = 0; a < boxes.size(); ++a)
-            for (std::size_t b = a + 1; b < boxes.size();)
-                if (boxes[a].growth(boxes[b]) <= 0) {
-                    boxes[a] = boxes[a].joined(boxes[b]);
-                    boxes[b] = boxes.back();
-                    boxes.pop_back();
-                    joinedSome = true;
-                } else {
-                    ++b;
-                }
-}
-
-/// Joins the two boxes that grow least until no more than `most` are left.
-void joinCheapest(std::vector<Box>& boxes, std::size_t most) {
-    while (boxes.size() > most) {
-        std::size_t bestA = 0, bestB = 1;
-        float least = std::numeric_limits<float>::max();
-        for (std::size_t a = 0; a < boxes.size(); ++a)
-            for (std::size_t b = a + 1; b < boxes.size(); ++b)
-                if (const float growth = boxes[a].growth(boxes[b]); growth < least)
-                    least = growth, bestA = a, bestB = b;
-        boxes[bestA] = boxes[bestA].joined(boxes[bestB]);
-        boxes[bestB] = boxes.back();
-        boxes.pop_back();
-    }
-}
-
 } // namespace
 
 GlPainter::Program::Program(Shading shading, bool sharp) : glName(glCreateProgram()) {
@@ -218,7 +168,7 @@ int GlPainter::paintWindow(const DrawList& list) {
 
 int GlPainter::paintOffscreen(const DrawList& list) {
     bindOffscreen(list.screenSize());
-    return paint(list, false);
+    return paint(list);
 }
 
 void GlPainter::bindOffscreen(glm::ivec2 size) {
@@ -226,7 +176,7 @@ void GlPainter::bindOffscreen(glm::ivec2 size) {
     if (size == offscreenSize)
         return;
     offscreenSize = size;
-    canvasHolds.reset();
+    canvas.forget();
     glBindRenderbuffer(GL_RENDERBUFFER, offscreenPixels);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, offscreenPixels);
@@ -251,11 +201,30 @@ Image GlPainter::readOffscreen() const {
 }
 
 double GlPainter::countPaintedPixels(const DrawList& list) {
-    if (!canvasHolds)
+    if (!canvas.knowsAny())
         paintedAreas = {glm::ivec4(0, 0, glm::ivec2(list.screenSize()))};
     bindOffscreen(list.screenSize());
-    paint(list, true);
-    canvasHolds.reset();
+    upload(list);
+    // The layer is left as it is: what is counted is the painting of a picture that shows it.
+    glViewport(0, 0, static_cast<int>(list.screenSize().x), static_cast<int>(list.screenSize().y));
+    glClearColor(0, 0, 0, 0);
+    glDepthMask(GL_TRUE);
+    (list.hasOpaque() ? glEnable : glDisable)(GL_DEPTH_TEST);
+    // Every fragment adds its count, opaque or not.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (const glm::ivec4& area : paintedAreas)
+        inArea(area, list.hasOpaque(), [&] {
+            forBatchesIn(list.batches(), 0, area, [&](const DrawList::Batch& batch, std::size_t firstByte) {
+                glDepthMask(batch.opaque ? GL_TRUE : GL_FALSE);
+                program(Shading::counting, isReadSharp(batch)).use(list.screenSize(), batch.cutoff);
+                drawBatch(batch, firstByte);
+            });
+        });
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // The canvas holds counts now, not the picture.
+    canvas.forget();
     const Image counts = readOffscreen();
     double painted = 0;
     for (const Pixel& pixel : counts.pixels())
@@ -270,88 +239,49 @@ double GlPainter::paintedShare() const {
     return painted / (static_cast<double>(offscreenSize.x) * offscreenSize.y);
 }
 
-int GlPainter::paint(const DrawList& list, bool counts) {
+void GlPainter::upload(const DrawList& list) {
     stream(GL_ARRAY_BUFFER, list.vertices());
     stream(GL_ELEMENT_ARRAY_BUFFER, list.indices());
     textures.beginPicture(list.batches());
-    std::size_t layerOffset = 0;
-    for (const DrawList::Batch& batch : list.batches())
-        layerOffset += batch.indexCount * sizeof(std::uint32_t);
-    // Counting leaves the layer as it is: it counts the pixels of a picture that shows it.
-    if (list.layer().key != 0 && !counts)
+}
+
+int GlPainter::paint(const DrawList& list) {
+    upload(list);
+    if (list.layer().key != 0) {
+        std::size_t layerOffset = 0;
+        for (const DrawList::Batch& batch : list.batches())
+            layerOffset += batch.indexCount * sizeof(std::uint32_t);
         paintLayer(list, layerOffset);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, offscreenFrame);
 
     const glm::ivec2 size(list.screenSize());
     glViewport(0, 0, size.x, size.y);
-    const Color background = counts ? Color{0, 0, 0, 0} : list.background();
-    glClearColor(background.r, background.g, background.b, counts ? 0 : 1);
+    const Color background = list.background();
+    glClearColor(background.r, background.g, background.b, 1);
     glDepthMask(GL_TRUE);
     (list.hasOpaque() ? glEnable : glDisable)(GL_DEPTH_TEST);
-    glBlendFunc(GL_ONE, counts ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    if (counts) {
-        glClear(GL_COLOR_BUFFER_BIT);
-    } else {
-        paintedAreas = changedAreas(list);
-    }
-    for (const glm::ivec4& area : paintedAreas) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(area.x, area.y, area.z, area.w);
-        glDepthMask(GL_TRUE);
-        glClear(GL_COLOR_BUFFER_BIT | (list.hasOpaque() ? GL_DEPTH_BUFFER_BIT : 0));
-        draw(list.batches(), list.screenSize(), 0, counts, area);
-        glDisable(GL_SCISSOR_TEST);
-    }
-    if (!counts)
-        remember(list);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    paintedAreas = canvas.changedAreas(size, background, list.regions());
+    for (const glm::ivec4& area : paintedAreas)
+        inArea(area, list.hasOpaque(), [&] { drawBatches(list.batches(), list.screenSize(), 0, area); });
+    canvas.remember(background, list.regions());
     return static_cast<int>(list.batches().size());
 }
 
-std::vector<glm::ivec4> GlPainter::changedAreas(const DrawList& list) const {
-    const glm::ivec2 size(list.screenSize());
-    const std::vector whole{glm::ivec4(0, 0, size)};
-    if (!canvasHolds || canvasHolds->background != list.background())
-        return whole;
-    // Whatever is in one picture and not in the other.
-    std::vector<DrawList::Region> regions(list.regions().begin(), list.regions().end()), changed;
-    std::ranges::sort(regions, {}, &DrawList::Region::fingerprint);
-    const auto byFingerprint = [](const DrawList::Region& a, const DrawList::Region& b) {
-        return a.fingerprint < b.fingerprint;
-    };
-    std::set_symmetric_difference(regions.begin(), regions.end(), canvasHolds->regions.begin(),
-                                  canvasHolds->regions.end(), std::back_inserter(changed), byFingerprint);
-
-    std::vector<Box> boxes;
-    for (const DrawList::Region& region : changed)
-        if (glm::all(glm::lessThan(region.low, region.high)))
-            boxes.push_back({region.low, region.high});
-    if (boxes.size() > mostChanges)
-        return whole;
-    joinOverlapping(boxes);
-    if (boxes.size() > mostChangesJoined)
-        return whole;
-    joinCheapest(boxes, mostChangedAreas);
-    std::vector<glm::ivec4> areas; ///< Corner and size.
-    float total = 0;
-    for (const Box& box : boxes) {
-        // Whole pixels, and one more around for what rounding may touch.
-        const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(box.low)) - 1, glm::ivec2(0));
-        const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(box.high)) + 1, size);
-        areas.emplace_back(from, to - from);
-        total += Box{Vec2(from), Vec2(to)}.area();
-    }
-    return total > mostChangedShare * static_cast<float>(size.x * size.y) ? whole : areas;
+template <class Draw>
+void GlPainter::inArea(const glm::ivec4& area, bool clearsDepth, Draw&& draw) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.z, area.w);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | (clearsDepth ? GL_DEPTH_BUFFER_BIT : 0));
+    draw();
+    glDisable(GL_SCISSOR_TEST);
 }
 
-void GlPainter::remember(const DrawList& list) {
-    CanvasHolds& holds = canvasHolds.emplace();
-    holds.background = list.background();
-    holds.regions.assign(list.regions().begin(), list.regions().end());
-    std::ranges::sort(holds.regions, {}, &DrawList::Region::fingerprint);
-}
-
-std::size_t GlPainter::draw(std::span<const DrawList::Batch> batches, Vec2 screenSize, std::size_t offset,
-                            bool counts, std::optional<glm::ivec4> area) {
+template <class Draw>
+void GlPainter::forBatchesIn(std::span<const DrawList::Batch> batches, std::size_t offset,
+                             std::optional<glm::ivec4> area, Draw&& draw) {
     for (const DrawList::Batch& batch : batches) {
         const std::size_t first = std::exchange(offset, offset + batch.indexCount * sizeof(std::uint32_t));
         // The scissor would keep all of it out.
@@ -360,20 +290,36 @@ std::size_t GlPainter::draw(std::span<const DrawList::Batch> batches, Vec2 scree
              batch.low.x >= static_cast<float>(area->x + area->z) ||
              batch.low.y >= static_cast<float>(area->y + area->w)))
             continue;
-        setDrawing(batch, counts);
-        const Shading shading = counts             ? Shading::counting
-                                : batch.cutoff > 0 ? Shading::cutting
-                                                   : Shading::plain;
-        // Read from one level, with none to choose, the shader needs no lean to the finer one.
-        program(shading, batch.magnified || batch.texelLevel != DrawList::Batch::noTexelLevel)
-            .use(screenSize, batch.cutoff);
-        if (batch.showsLayer)
-            glBindTexture(GL_TEXTURE_2D, layerTexture);
-        else
-            textures.bind(batch.texture);
-        glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first));
+        draw(batch, first);
     }
-    return offset;
+}
+
+void GlPainter::drawBatches(std::span<const DrawList::Batch> batches, Vec2 screenSize, std::size_t offset,
+                            std::optional<glm::ivec4> area) {
+    forBatchesIn(batches, offset, area, [&](const DrawList::Batch& batch, std::size_t firstByte) {
+        (batch.opaque ? glDisable : glEnable)(GL_BLEND);
+        glDepthMask(batch.opaque ? GL_TRUE : GL_FALSE);
+        program(batch.cutoff > 0 ? Shading::cutting : Shading::plain, isReadSharp(batch))
+            .use(screenSize, batch.cutoff);
+        drawBatch(batch, firstByte);
+    });
+}
+
+bool GlPainter::isReadSharp(const DrawList::Batch& batch) {
+    // Read from one level, with none to choose, the shader needs no lean to the finer one.
+    return batch.magnified || batch.texelLevel != DrawList::Batch::noTexelLevel;
+}
+
+void GlPainter::drawBatch(const DrawList::Batch& batch, std::size_t firstByte) {
+    glBindSampler(0, batch.texelLevel != DrawList::Batch::noTexelLevel
+                         ? nearestSamplers[static_cast<std::size_t>(batch.texelLevel)]
+                     : batch.magnified ? sharpSampler
+                                       : 0);
+    if (batch.showsLayer)
+        glBindTexture(GL_TEXTURE_2D, layerTexture);
+    else
+        textures.bind(batch.texture);
+    glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(firstByte));
 }
 
 void GlPainter::paintLayer(const DrawList& list, std::size_t offset) {
@@ -399,16 +345,6 @@ void GlPainter::paintLayer(const DrawList& list, std::size_t offset) {
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_DEPTH_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    draw(layer.batches, list.screenSize(), offset, false);
+    drawBatches(layer.batches, list.screenSize(), offset);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-}
-
-void GlPainter::setDrawing(const DrawList::Batch& batch, bool counts) const {
-    // Counting adds up every fragment, opaque or not.
-    (batch.opaque && !counts ? glDisable : glEnable)(GL_BLEND);
-    glDepthMask(batch.opaque ? GL_TRUE : GL_FALSE);
-    glBindSampler(0, batch.texelLevel != DrawList::Batch::noTexelLevel
-                         ? nearestSamplers[static_cast<std::size_t>(batch.texelLevel)]
-                     : batch.magnified ? sharpSampler
-                                       : 0);
 }

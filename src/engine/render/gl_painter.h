@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/changed_regions.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl_textures.h"
 
@@ -18,9 +19,9 @@ public:
     void finish() const;
     /// What `paintOffscreen` painted last.
     Image readOffscreen() const;
-    /// Paints the list off screen as the last painting did, in the areas that it painted, but counts
-    /// how many times each pixel is painted instead of colouring it: the mean over the screen. For
-    /// measuring; what is painted next is painted whole.
+    /// Measures the last painting: paints the list off screen again in the areas that it painted, with
+    /// the same batches and depth test, but counts how many times each pixel is painted instead of
+    /// colouring it, and returns the mean over the screen. What is painted next is painted whole.
     double countPaintedPixels(const DrawList& list);
     /// The share of the screen that the last painting painted again. For measuring.
     double paintedShare() const;
@@ -44,29 +45,34 @@ private:
     void bindOffscreen(glm::ivec2 size);
     /// Made when first needed: each takes the driver a few milliseconds.
     const Program& program(Shading shading, bool sharp);
+    /// Gives the driver the list's vertices and indices, and readies its textures.
+    void upload(const DrawList& list);
     /// Onto the canvas, the off-screen picture, where only what has changed is painted again.
-    int paint(const DrawList& list, bool counts);
-    /// Corners and sizes, in pixels, of what differs from what the canvas holds.
-    std::vector<glm::ivec4> changedAreas(const DrawList& list) const;
-    void remember(const DrawList& list);
-    void setDrawing(const DrawList::Batch& batch, bool counts) const;
-    /// Draws batches whose indices begin at `offset` bytes.
-    /// Of those in `area` (corner and size, in pixels), when one is given.
-    std::size_t draw(std::span<const DrawList::Batch> batches, Vec2 screenSize, std::size_t offset,
-                     bool counts, std::optional<glm::ivec4> area = {});
+    int paint(const DrawList& list);
+    /// Clears the area (corner and size, in pixels), and its depth too if asked, and draws in it
+    /// alone.
+    template <class Draw>
+    void inArea(const glm::ivec4& area, bool clearsDepth, Draw&& draw);
+    /// Calls `draw(batch, firstByte)` for each of the batches, whose indices begin at `offset`
+    /// bytes, that reach into `area`, when one is given.
+    template <class Draw>
+    void forBatchesIn(std::span<const DrawList::Batch> batches, std::size_t offset,
+                      std::optional<glm::ivec4> area, Draw&& draw);
+    /// Colours them, blending those that are not opaque.
+    void drawBatches(std::span<const DrawList::Batch> batches, Vec2 screenSize, std::size_t offset,
+                     std::optional<glm::ivec4> area = {});
+    /// Whether a batch is read from one level of its texture, without the shader's lean to the finer.
+    static bool isReadSharp(const DrawList::Batch& batch);
+    /// Draws the batch, from its texture with its sampling, under the program in use.
+    void drawBatch(const DrawList::Batch& batch, std::size_t firstByte);
     /// Paints the list's still layer into its texture, unless that shows it already.
     void paintLayer(const DrawList& list, std::size_t offset);
 
     std::array<std::optional<Program>, 6> programs;
     unsigned sharpSampler = 0;
     std::array<unsigned, 3> nearestSamplers{}; ///< For each level of mipmaps that a page has.
-    /// What the canvas shows; nothing when that is unknown.
-    struct CanvasHolds {
-        Color background;
-        std::vector<DrawList::Region> regions; ///< By fingerprint.
-    };
-    std::optional<CanvasHolds> canvasHolds;
-    std::vector<glm::ivec4> paintedAreas; ///< By the last painting.
+    CanvasRegions canvas;                      ///< What the canvas shows.
+    std::vector<glm::ivec4> paintedAreas;      ///< By the last painting.
     unsigned offscreenFrame = 0;
     unsigned offscreenPixels = 0;
     unsigned offscreenDepth = 0;

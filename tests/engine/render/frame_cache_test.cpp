@@ -4,6 +4,8 @@
 #include "engine/render/renderer.h"
 #include "support/stage.h"
 
+#include "fanned_mesh.h"
+
 namespace {
 
 constexpr int side = 32;
@@ -45,16 +47,6 @@ TEST(FrameCache, ShowsWhatTheAtlasHoldsAlsoAfterItsPagesOverflowAndAreTidied) {
         for (int picture = 0; picture < 50; ++picture)
             Renderer::compose();
     }
-}
-
-/// The same rectangle in four triangles around its middle, which are drawn as
-/// they are.
-Mesh fanned(Rect area, Rect textureArea) {
-    Mesh mesh = Mesh::quad(area, textureArea);
-    mesh.vertices.push_back((mesh.vertices[0] + mesh.vertices[2]) / 2.0f);
-    mesh.uvs.push_back((mesh.uvs[0] + mesh.uvs[2]) / 2.0f);
-    mesh.triangles = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
-    return mesh;
 }
 
 TEST(FrameCache, DrawsLessOfALargeFrameButTheSamePicture) {

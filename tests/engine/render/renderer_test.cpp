@@ -358,6 +358,23 @@ TEST_F(Drawing, WhatChangesIsPaintedAgainWhereItIsAndWasAlone) {
     }
 }
 
+TEST_F(Drawing, MeasuringCountsEachFragmentOfThePaintingAndLeavesThePictureAsItWas) {
+    // Two translucent squares of a quarter of the screen each, which overlap.
+    const auto first = square(R"(position: [0, 0, 0], scale: 0.5, color: "#ff000080")");
+    square(R"(position: [8, 8, 0], scale: 0.5, color: "#00ff0080")");
+    const Image whole = Renderer::snapshot();
+    EXPECT_NEAR(Renderer::overdraw(Renderer::compose()), 0.5, 1e-3) << "the background is not counted";
+    EXPECT_EQ(largestDifference(Renderer::snapshot(), whole), 0) << "painted whole after counting";
+
+    // Counted only where the last painting painted again: about the first square's two places.
+    first->object().moveBy({1, 0, 0});
+    Renderer::snapshot();
+    const double moved = Renderer::overdraw(Renderer::compose());
+    EXPECT_GT(moved, 0.2);
+    EXPECT_LT(moved, 0.5);
+    EXPECT_EQ(largestDifference(Renderer::snapshot(), wholePicture()), 0);
+}
+
 TEST_F(Drawing, WhatMovesByLessThanHalfAPixelIsDrawnWhereItWasUntilItRests) {
     // A square of 16 pixels in the middle: its corners lie 8 pixels from its centre.
     const auto picture = square("scale: 0.25");
