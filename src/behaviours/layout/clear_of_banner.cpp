@@ -10,7 +10,7 @@ void ClearOfBanner::whenCreated() {
 }
 
 void ClearOfBanner::place() {
-    const float bannerHeight = TouchObject::screenToWorldY(BANNER::getSize().y);
+    const float bannerHeight = BANNER::heightInScene();
     if (bannerHeight > 0)
         object().setLocalY(std::max(restY, bannerHeight + reach - TouchObject::screenSize().y / 2));
 }

@@ -109,7 +109,7 @@ float ScreenAnchor::room() const {
 /// Measured over every control at the bottom, so that they rise together. Only while the banner
 /// shows, which is seldom, so the search over the scene is no cost of the ordinary frame.
 float ScreenAnchor::liftOverBanner() {
-    const float banner = TouchObject::screenToWorldY(BANNER::getSize().y);
+    const float banner = BANNER::heightInScene();
     if (banner <= 0)
         return 0;
     float lift = 0;

@@ -11,6 +11,7 @@
 #include "games/common/show_effect.h"
 #include "games/common/touchable.h"
 #include "games/runner/swamp_cells.h"
+#include "services/ads/banner.h"
 
 #include <limits>
 #include <numeric>
@@ -169,7 +170,7 @@ void GameSwampJump::scrollField(int dy) {
                 if (middle - by > shoreEdge) // Past the water: the far shore lies over it.
                     tween(cell).fadeTo(0).seconds(jumpTime).ease(Ease::linear);
                 else
-                    fadeAsItScrolls(cell, by, middle, middle);
+                    fadeAsItScrolls(cell, by, quarterUp(*cell), middle);
                 scroll(cell, dy);
             }
     for (const Ref<Object>& bank : banks)
@@ -190,11 +191,16 @@ float GameSwampJump::shoreEdgeAfter(float by) const {
 }
 
 void GameSwampJump::fadeAsItScrolls(Ref<Object> thing, float by, float foot, float top) const {
-    const float bottom = -TouchObject::screenSize().y / 2;
+    const float bottom = BANNER::heightInScene() - TouchObject::screenSize().y / 2;
     if (!inSight(top) && inSight(top - by)) // Once it has come to rest, so that it never shows under the HUD.
         tween(thing).fadeTo(1).delay(jumpTime).seconds(jumpTime).ease(Ease::linear);
-    else if (foot >= bottom && foot - by < bottom) // Mostly gone below the screen: nothing there to stand on.
+    else if (foot - by < bottom) // Going below the play, or further: nothing there to stand on.
         tween(thing).fadeTo(0).seconds(jumpTime).ease(Ease::linear);
+}
+
+float GameSwampJump::quarterUp(const Object& thing) {
+    const auto box = shownBox(thing);
+    return box ? box->y + box->height / 4 : thing.toWorld(Vec3(0)).y;
 }
 
 float GameSwampJump::topOf(const Object& thing) {

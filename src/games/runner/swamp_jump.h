@@ -70,12 +70,15 @@ private:
     void shiftField(int dy);
     /// Whether what reaches up to this height would show clear of the HUD along the top edge.
     static bool inSight(float y);
-    /// What scrolls down by `by` comes out of the haze below the HUD, and fades once below the screen.
-    /// `foot` is the world height where it stands, `top` that of what must be clear of the HUD: the
-    /// middle of a cell, which wants to be seen a row early, or the head of one who waits on the shore.
+    /// What scrolls down by `by` comes out of the haze below the HUD, and fades once `foot` goes below
+    /// the play: the screen's bottom edge, or the advertising banner's top. `foot` is the world
+    /// height where it stands, `top` that of what must be clear of the HUD: the middle of a cell,
+    /// which wants to be seen a row early, or the head of one who waits on the shore.
     void fadeAsItScrolls(Ref<Object> thing, float by, float foot, float top) const;
     /// The world height of the top of the thing's pictures.
     static float topOf(const Object& thing);
+    /// The world height a quarter up the thing's pictures: below that, a quarter of it is out of sight.
+    static float quarterUp(const Object& thing);
     /// The world height of the far shore's lower edge once it has scrolled down by `by`; cells whose
     /// middle lies above it are on the bank, under the shore's picture.
     float shoreEdgeAfter(float by) const;

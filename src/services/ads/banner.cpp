@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "core/stores/json_store.h"
 #include "core/tools.h"
+#include "core/touch_object.h"
 #include "engine/base/time.h"
 #include "services/ads/banner_ad_network.h"
 #include "services/promotion/banner_my.h"
@@ -171,6 +172,10 @@ bool BANNER::IsBannerVisible() {
 Vec2 BANNER::getSize() {
     const auto able = providersThat(&BANNER::isBannerAvailable, Among::existing);
     return able.empty() ? Vec2(0) : able.front()->bannerSize();
+}
+
+float BANNER::heightInScene() {
+    return TouchObject::screenToWorldY(getSize().y);
 }
 
 bool BANNER::HasInterstitial() {

@@ -41,6 +41,8 @@ public:
     static bool IsBannerVisible();
     /// In screen pixels, of the banner that would be shown; zero until its provider has prepared one.
     static Vec2 getSize();
+    /// The same banner's height in scene units: what it takes of the screen's bottom.
+    static float heightInScene();
 
     static bool HasInterstitial();
     /// There is one, and the pause since the last is over.

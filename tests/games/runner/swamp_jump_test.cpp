@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "flow/hud/progress_bar.h"
 #include "playing/levels.h"
+#include "services/ads/banner.h"
 
 namespace {
 
@@ -81,6 +82,23 @@ TEST(SwampJump, RowsShowOnlyBetweenTheHudAndTheBottomEdge) {
     EXPECT_EQ(later.find(-300)->second, 1);
     EXPECT_EQ(later.begin()->first, -450);
     EXPECT_EQ(later.begin()->second, 0) << "the row that has left the screen below is gone from sight";
+}
+
+struct TallBanner : BANNER {
+    TallBanner() { bannerH = 90; } // Pixels, and units at 1024x768.
+    bool isBannerAvailable() override { return true; }
+};
+
+TEST(SwampJump, WhileTheBannerShowsRowsLeaveSightAtItsTop) {
+    startZigzag("tag: ITEM, sprite: effects/ripple", "NY: 10");
+    BANNER::providers.emplace().push_back(Game::currGame->object().add<TallBanner>());
+    for (const Key key : {Key::left, Key::right, Key::left})
+        hop(key);
+    const auto alphas = cellAlphas(); // The banner's top is at -294.
+    ASSERT_EQ(alphas.count(-150), 1);
+    EXPECT_EQ(alphas.find(-150)->second, 1);
+    ASSERT_EQ(alphas.count(-300), 1);
+    EXPECT_EQ(alphas.find(-300)->second, 0) << "a quarter of it or more is under the banner";
 }
 
 TEST(SwampJump, AFallThrowsTheJumperOnUncountedAndTheLastHopWinsAnywhere) {
